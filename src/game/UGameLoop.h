@@ -1,0 +1,17 @@
+#pragma once
+// One tick of the game loop (Timer1 during a deal): at most one computer move of this copy,
+// the refills, the last table cards to the last taker, and the end of a deal that a seat
+// cannot continue. The window calls it every 200 ms; the simulator and tests call it directly.
+
+#include "UDorvInt.h"
+
+namespace dorvessa {
+
+// The deal part of Timer1Timer (from the GameRunning check on).
+void Timer1Tick(TGameState& s);
+// The computer's move for `seat`: capture the best set, else lay a card, else end the deal.
+void ComputerMove(TGameState& s, int seat);
+// Can any card of `seat`'s hand capture on the current table?
+bool SeatCanCapture(const TGameState& s, int seat);
+
+}  // namespace dorvessa
