@@ -50,4 +50,22 @@ TMoveCheck CheckTakeCards(const TGameState& s, int Seat) {
                                                                    : TMoveCheck::NoCapture;
 }
 
+TMoveCheck ApplyRemotePut(TGameState& s, int Seat, int HandIndex, int Slot) {
+  const TMoveCheck check = CheckPlayCard(s, Seat, HandIndex, Slot);
+  if (check == TMoveCheck::Allowed) PlayCard(s, Seat, HandIndex, Slot, false);
+  return check;
+}
+
+TMoveCheck ApplyRemoteSelect(TGameState& s, int Seat, int Slot) {
+  const TMoveCheck check = CheckToggleTableSelection(s, Seat, Slot);
+  if (check == TMoveCheck::Allowed) ToggleTableSelection(s, Slot);
+  return check;
+}
+
+TMoveCheck ApplyRemoteTake(TGameState& s, int Seat) {
+  const TMoveCheck check = CheckTakeCards(s, Seat);
+  if (check == TMoveCheck::Allowed) TakeCards(s, Seat);
+  return check;
+}
+
 }  // namespace dorvessa

@@ -24,4 +24,10 @@ TMoveCheck CheckPlayCard(const TGameState& s, int Seat, int HandIndex, int Slot)
 TMoveCheck CheckToggleTableSelection(const TGameState& s, int Seat, int Slot);
 TMoveCheck CheckTakeCards(const TGameState& s, int Seat);
 
+// Checks a move of another copy and, when allowed, applies it (without notifying anyone);
+// a refused move leaves the state as it was.
+TMoveCheck ApplyRemotePut(TGameState& s, int Seat, int HandIndex, int Slot);
+TMoveCheck ApplyRemoteSelect(TGameState& s, int Seat, int Slot);
+TMoveCheck ApplyRemoteTake(TGameState& s, int Seat);
+
 }  // namespace dorvessa

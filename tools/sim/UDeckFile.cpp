@@ -15,12 +15,15 @@ bool ParseDeckLine(std::string_view line, Array1<int, 52>& deck, std::string& er
   std::size_t pos = 0;
   for (int place = 1; place <= 52; ++place) {
     if (place > 1) {
-      if (pos >= line.size() || line[pos] != ' ') {
-        error = pos >= line.size() ? "only " + std::to_string(place - 1) + " cards, 52 expected"
-                                   : "cards must be separated by single spaces";
+      if (pos >= line.size()) {
+        error = "only " + std::to_string(place - 1) + " cards, 52 expected";
         return false;
       }
-      ++pos;
+      ++pos;  // the separator; the number parser stopped at the first character not a digit
+      if (pos < line.size() && line[pos] == ' ') {
+        error = "cards must be separated by single spaces";
+        return false;
+      }
     }
     int n = 0;
     const char* first = line.data() + pos;
