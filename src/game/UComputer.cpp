@@ -84,6 +84,28 @@ uint8_t ChooseCapture(const TCardRow& Hand, const TByteRow& HandValues, const TC
   TTableInfo t;
   ReadTable(TableCards, TableValues, t);
 
+  // The subsets of occupied slots, in search order, with what the score needs of them.
+  struct TCandidate {
+    uint8_t Mask;
+    uint8_t Count;
+    uint8_t Clubs;
+    bool Two;
+    bool Ten;
+    uint16_t Sum;
+  };
+  TCandidate candidates[255];
+  int nCandidates = 0;
+  for (const uint8_t mask : order) {
+    if ((mask & ~t.Occupied) != 0) continue;
+    candidates[nCandidates++] = {mask,
+                                 static_cast<uint8_t>(std::popcount(mask)),
+                                 static_cast<uint8_t>(std::popcount(
+                                     static_cast<unsigned>(mask & t.Clubs))),
+                                 (mask & t.TwoOfClubsBit) != 0,
+                                 (mask & t.TenOfDiamondsBit) != 0,
+                                 t.Sum[mask]};
+  }
+
   double score[5] = {-2.0, -2.0, -2.0, -2.0, -2.0};
   uint8_t slots[5] = {};
   for (int h = 1; h <= 4; ++h) {
@@ -95,19 +117,16 @@ uint8_t ChooseCapture(const TCardRow& Hand, const TByteRow& HandValues, const TC
     const bool handTen = card == TenOfDiamonds;
     double best = -2.0;
     uint8_t bestMask = 0;
-    for (const uint8_t mask : order) {
-      if ((mask & ~t.Occupied) != 0) continue;
-      const int n = std::popcount(mask);
-      const TCard single = n == 1 ? t.Card[std::countr_zero(mask)] : EmptyCard;
+    for (int i = 0; i < nCandidates; ++i) {
+      const TCandidate& c = candidates[i];
+      const TCard single = c.Count == 1 ? t.Card[std::countr_zero(c.Mask)] : EmptyCard;
       double x = -1.0;
-      if (CaptureIsValid(card, value, n, t.Sum[mask], single, FiguresHavePoints)) {
-        x = ScoreTable.Score[n + 1][std::popcount(static_cast<unsigned>(mask & t.Clubs)) +
-                                    handClub][handTwo || (mask & t.TwoOfClubsBit) != 0]
-                           [handTen || (mask & t.TenOfDiamondsBit) != 0];
+      if (CaptureIsValid(card, value, c.Count, c.Sum, single, FiguresHavePoints)) {
+        x = ScoreTable.Score[c.Count + 1][c.Clubs + handClub][handTwo || c.Two][handTen || c.Ten];
       }
       if (x > best) {
         best = x;
-        bestMask = mask;
+        bestMask = c.Mask;
       }
     }
     score[h] = best;
