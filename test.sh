@@ -15,13 +15,16 @@ configure_and_build build -DDORVESSA_WERROR=ON
 (cd "$top/build" && ctest --output-on-failure --parallel "$(nproc)")
 
 echo "== pure libraries under address and undefined-behaviour sanitizers"
+# Built with clang when present, so both compilers see the pure code under -Werror.
+compiler=()
+command -v clang++ >/dev/null && compiler=(-DCMAKE_CXX_COMPILER=clang++)
 configure_and_build build-sanitize -DDORVESSA_WERROR=ON -DDORVESSA_SANITIZE=ON \
-  -DDORVESSA_GUI=OFF -DDORVESSA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+  -DDORVESSA_GUI=OFF -DDORVESSA_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}"
 (cd "$top/build-sanitize" && ctest --output-on-failure --parallel "$(nproc)" -L pure)
 
 if command -v clang++ >/dev/null; then
   echo "== fuzz targets"
-  configure_and_build build-fuzz -DDORVESSA_FUZZ=ON -DDORVESSA_GUI=OFF -DDORVESSA_TESTS=OFF \
+  configure_and_build build-fuzz -DDORVESSA_WERROR=ON -DDORVESSA_FUZZ=ON -DDORVESSA_GUI=OFF -DDORVESSA_TESTS=OFF \
     -DDORVESSA_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
   seconds=${DORVESSA_FUZZ_SECONDS:-20}
   while read -r target; do

@@ -37,8 +37,8 @@ struct TFullTable {
                   literal::TValues& litValues, int place, int n) {
     row[place] = CardOfNumber(n);
     values[place] = ValueOfNumber(n, false);
-    litRow[static_cast<std::size_t>(place)] = CardOfNumber(n).Code();
-    litValues[static_cast<std::size_t>(place)] = ValueOfNumber(n, false);
+    litRow[place] = CardOfNumber(n).Code();
+    litValues[place] = ValueOfNumber(n, false);
   }
 };
 

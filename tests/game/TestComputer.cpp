@@ -113,16 +113,16 @@ TEST(ComputerPlayer, MatchesTheLiteralSearch) {
       const int n = numbers[next++];
       s.Hands[1][p] = CardOfNumber(n);
       s.HandValue[1][p] = ValueOfNumber(n, figures);
-      hand[static_cast<std::size_t>(p)] = CardOfNumber(n).Code();
-      handValues[static_cast<std::size_t>(p)] = ValueOfNumber(n, figures);
+      hand[p] = CardOfNumber(n).Code();
+      handValues[p] = ValueOfNumber(n, figures);
     }
     for (int slot = 1; slot <= 8; ++slot) {
       if (rng() % 4 == 0) continue;  // leave gaps
       const int n = numbers[next++];
       s.Table[slot] = CardOfNumber(n);
       s.TableValue[slot] = ValueOfNumber(n, figures);
-      table[static_cast<std::size_t>(slot)] = CardOfNumber(n).Code();
-      tableValues[static_cast<std::size_t>(slot)] = ValueOfNumber(n, figures);
+      table[slot] = CardOfNumber(n).Code();
+      tableValues[slot] = ValueOfNumber(n, figures);
     }
     unsigned canTake = 0, best = 0;
     const int expected =

@@ -121,8 +121,8 @@ int ChooseCapture(const TRow& Hand, const TValues& HandValues, const TRow& Table
         values[1] = HandValues[h];
         unsigned mask = 0;
         for (std::size_t i = 0; i < subset.size(); ++i) {
-          row[i + 2] = TableCards[subset[i]];
-          values[i + 2] = TableValues[subset[i]];
+          row[static_cast<int>(i) + 2] = TableCards[subset[i]];
+          values[static_cast<int>(i) + 2] = TableValues[subset[i]];
           mask |= 1u << subset[i];
         }
         const double x = EvaluateCapture(row, values, FiguresHavePoints);

@@ -9,8 +9,16 @@
 
 namespace dorvessa::literal {
 
-using TRow = std::array<std::string, 65>;  // places 1..64
-using TValues = std::array<int, 65>;
+// A row of places 1..64 (place 0 unused), indexed as written.
+template <typename T>
+struct TPlaces {
+  std::array<T, 65> FItems{};
+  T& operator[](int i) { return FItems[static_cast<std::size_t>(i)]; }
+  const T& operator[](int i) const { return FItems[static_cast<std::size_t>(i)]; }
+  void fill(const T& v) { FItems.fill(v); }
+};
+using TRow = TPlaces<std::string>;
+using TValues = TPlaces<int>;
 
 double EvaluateCapture(const TRow& Cards, const TValues& Values, bool FiguresHavePoints);
 // Hand place of the best capture (0 when none); CanTake and BestSlots as bit sets (bit i).
@@ -39,8 +47,8 @@ class TLiteralGame {
   bool FStarted = false;
   TRow Deck{}, Table{};
   TValues DeckValue{}, TableValue{};
-  std::array<TRow, 5> Hands{};
-  std::array<TValues, 5> HandValue{};
+  TRow Hands[5];
+  TValues HandValue[5];
   int HandCount[5] = {}, Taken[5] = {}, Clubs[5] = {}, Bonus[5] = {}, GameTotal[5] = {};
   int Turn = 0, LastTaker = 0, LastMover = 0, NextCard = 0, DealNo = 0, GameDealNo = 0;
   bool DealOver = false;
