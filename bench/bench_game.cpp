@@ -56,8 +56,8 @@ void BM_ChooseCaptureLiteral(benchmark::State& state) {
   const TFullTable t;
   unsigned canTake = 0, best = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(literal::ChooseCapture(t.litHand, t.litHandValues, t.litTable,
-                                                    canTake, best, false, t.litTableValues));
+    benchmark::DoNotOptimize(literal::ChooseCapture(t.litHand, t.litHandValues, t.litTable, canTake,
+                                                    best, false, t.litTableValues));
   }
 }
 BENCHMARK(BM_ChooseCaptureLiteral);

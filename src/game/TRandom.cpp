@@ -3,7 +3,9 @@
 namespace dorvessa {
 
 namespace {
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void TRandom::Seed(uint64_t seed) {

@@ -7,18 +7,24 @@ namespace dorvessa {
 namespace {
 
 // Rank characters by rank order 1..13, suit characters by suit order 1..4.
-constexpr std::array<char, 13> RankChars = {'2', '3', '4', '5', '6', '7', '8',
-                                            '9', RankTen, RankJack, RankQueen, RankKing, RankAce};
+constexpr std::array<char, 13> RankChars = {
+    '2', '3', '4', '5', '6', '7', '8', '9', RankTen, RankJack, RankQueen, RankKing, RankAce};
 constexpr std::array<char, 4> SuitChars = {SuitHearts, SuitDiamonds, SuitClubs, SuitSpades};
 // Capture values by rank order when figures have points.
 constexpr std::array<uint8_t, 13> RankValues = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
 
-int RankIndex(int number) { return (number - 1) / 4; }
-int SuitIndex(int number) { return (number - 1) % 4; }
+int RankIndex(int number) {
+  return (number - 1) / 4;
+}
+int SuitIndex(int number) {
+  return (number - 1) % 4;
+}
 
 }  // namespace
 
-bool IsBonusCard(TCard c) { return c == TwoOfClubs || c == TenOfDiamonds; }
+bool IsBonusCard(TCard c) {
+  return c == TwoOfClubs || c == TenOfDiamonds;
+}
 
 TCard CardOfNumber(int number) {
   if (number < 1 || number > 52) return EmptyCard;

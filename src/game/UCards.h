@@ -11,10 +11,10 @@
 namespace dorvessa {
 
 inline constexpr char RankTen = '1';
-inline constexpr char RankJack = '\xC2';   // В
-inline constexpr char RankQueen = '\xC4';  // Д
-inline constexpr char RankKing = '\xCA';   // К
-inline constexpr char RankAce = '\xD2';    // Т
+inline constexpr char RankJack = '\xC2';      // В
+inline constexpr char RankQueen = '\xC4';     // Д
+inline constexpr char RankKing = '\xCA';      // К
+inline constexpr char RankAce = '\xD2';       // Т
 inline constexpr char SuitHearts = '\xF7';    // ч
 inline constexpr char SuitDiamonds = '\xE1';  // б
 inline constexpr char SuitClubs = '\xEA';     // к

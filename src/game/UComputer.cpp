@@ -97,13 +97,13 @@ uint8_t ChooseCapture(const TCardRow& Hand, const TByteRow& HandValues, const TC
   int nCandidates = 0;
   for (const uint8_t mask : order) {
     if ((mask & ~t.Occupied) != 0) continue;
-    candidates[nCandidates++] = {mask,
-                                 static_cast<uint8_t>(std::popcount(mask)),
-                                 static_cast<uint8_t>(std::popcount(
-                                     static_cast<unsigned>(mask & t.Clubs))),
-                                 (mask & t.TwoOfClubsBit) != 0,
-                                 (mask & t.TenOfDiamondsBit) != 0,
-                                 t.Sum[mask]};
+    candidates[nCandidates++] = {
+        mask,
+        static_cast<uint8_t>(std::popcount(mask)),
+        static_cast<uint8_t>(std::popcount(static_cast<unsigned>(mask & t.Clubs))),
+        (mask & t.TwoOfClubsBit) != 0,
+        (mask & t.TenOfDiamondsBit) != 0,
+        t.Sum[mask]};
   }
 
   double score[5] = {-2.0, -2.0, -2.0, -2.0, -2.0};
@@ -165,19 +165,111 @@ std::array<TCard, 52> ParseOrder(const char* codes) {
 
 // cp1251: В=\xC2 Д=\xC4 К=\xCA Т=\xD2; ч=\xF7 б=\xE1 к=\xEA п=\xEF.
 const std::array<TCard, 52> DiscardOrderPlain = ParseOrder(
-    "1\xEF" "1\xF7" "9\xEF" "9\xE1" "9\xF7" "8\xEF" "8\xE1" "8\xF7" "7\xEF" "7\xE1" "7\xF7"
-    "6\xEF" "6\xE1" "6\xF7" "5\xEF" "5\xE1" "5\xF7" "4\xEF" "4\xE1" "4\xF7" "3\xEF" "3\xE1"
-    "3\xF7" "2\xEF" "2\xE1" "2\xF7" "1\xEA" "9\xEA" "8\xEA" "7\xEA" "6\xEA" "5\xEA" "4\xEA"
-    "3\xEA" "\xD2\xEF" "\xD2\xE1" "\xD2\xF7" "\xD2\xEA" "\xCA\xEF" "\xCA\xE1" "\xCA\xF7"
-    "\xCA\xEA" "\xC4\xEF" "\xC4\xE1" "\xC4\xF7" "\xC4\xEA" "1\xE1" "2\xEA" "\xC2\xEF"
-    "\xC2\xE1" "\xC2\xF7" "\xC2\xEA");
+    "1\xEF"
+    "1\xF7"
+    "9\xEF"
+    "9\xE1"
+    "9\xF7"
+    "8\xEF"
+    "8\xE1"
+    "8\xF7"
+    "7\xEF"
+    "7\xE1"
+    "7\xF7"
+    "6\xEF"
+    "6\xE1"
+    "6\xF7"
+    "5\xEF"
+    "5\xE1"
+    "5\xF7"
+    "4\xEF"
+    "4\xE1"
+    "4\xF7"
+    "3\xEF"
+    "3\xE1"
+    "3\xF7"
+    "2\xEF"
+    "2\xE1"
+    "2\xF7"
+    "1\xEA"
+    "9\xEA"
+    "8\xEA"
+    "7\xEA"
+    "6\xEA"
+    "5\xEA"
+    "4\xEA"
+    "3\xEA"
+    "\xD2\xEF"
+    "\xD2\xE1"
+    "\xD2\xF7"
+    "\xD2\xEA"
+    "\xCA\xEF"
+    "\xCA\xE1"
+    "\xCA\xF7"
+    "\xCA\xEA"
+    "\xC4\xEF"
+    "\xC4\xE1"
+    "\xC4\xF7"
+    "\xC4\xEA"
+    "1\xE1"
+    "2\xEA"
+    "\xC2\xEF"
+    "\xC2\xE1"
+    "\xC2\xF7"
+    "\xC2\xEA");
 const std::array<TCard, 52> DiscardOrderFigures = ParseOrder(
-    "\xCA\xEF" "\xCA\xE1" "\xCA\xF7" "\xC4\xEF" "\xC4\xE1" "\xC4\xF7" "\xC2\xEF" "\xC2\xE1"
-    "\xC2\xF7" "1\xEF" "1\xF7" "9\xEF" "9\xE1" "9\xF7" "8\xEF" "8\xE1" "8\xF7" "7\xEF" "7\xE1"
-    "7\xF7" "6\xEF" "6\xE1" "6\xF7" "5\xEF" "5\xE1" "5\xF7" "4\xEF" "4\xE1" "4\xF7" "3\xEF"
-    "3\xE1" "3\xF7" "2\xEF" "2\xE1" "2\xF7" "\xCA\xEA" "\xC4\xEA" "\xC2\xEA" "1\xEA" "9\xEA"
-    "8\xEA" "7\xEA" "6\xEA" "5\xEA" "4\xEA" "3\xEA" "\xD2\xEF" "\xD2\xE1" "\xD2\xF7" "\xD2\xEA"
-    "1\xE1" "2\xEA");
+    "\xCA\xEF"
+    "\xCA\xE1"
+    "\xCA\xF7"
+    "\xC4\xEF"
+    "\xC4\xE1"
+    "\xC4\xF7"
+    "\xC2\xEF"
+    "\xC2\xE1"
+    "\xC2\xF7"
+    "1\xEF"
+    "1\xF7"
+    "9\xEF"
+    "9\xE1"
+    "9\xF7"
+    "8\xEF"
+    "8\xE1"
+    "8\xF7"
+    "7\xEF"
+    "7\xE1"
+    "7\xF7"
+    "6\xEF"
+    "6\xE1"
+    "6\xF7"
+    "5\xEF"
+    "5\xE1"
+    "5\xF7"
+    "4\xEF"
+    "4\xE1"
+    "4\xF7"
+    "3\xEF"
+    "3\xE1"
+    "3\xF7"
+    "2\xEF"
+    "2\xE1"
+    "2\xF7"
+    "\xCA\xEA"
+    "\xC4\xEA"
+    "\xC2\xEA"
+    "1\xEA"
+    "9\xEA"
+    "8\xEA"
+    "7\xEA"
+    "6\xEA"
+    "5\xEA"
+    "4\xEA"
+    "3\xEA"
+    "\xD2\xEF"
+    "\xD2\xE1"
+    "\xD2\xF7"
+    "\xD2\xEA"
+    "1\xE1"
+    "2\xEA");
 
 }  // namespace
 

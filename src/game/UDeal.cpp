@@ -6,7 +6,9 @@ namespace dorvessa {
 
 namespace {
 
-int Mod4(int32_t n) { return static_cast<int>(((n % 4) + 4) % 4); }
+int Mod4(int32_t n) {
+  return static_cast<int>(((n % 4) + 4) % 4);
+}
 
 void PutDeckCard(TGameState& s, int place, int number) {
   s.Deck[place] = CardOfNumber(number);
@@ -119,8 +121,7 @@ void StartDeal(TGameState& s, bool ContinueGame) {
   s.GameRunning = true;
   ev.DealLaidOut(s);
 
-  const bool canBegin =
-      s.TourneyRunning ? s.TourneySeat == 1 : (!s.NetGame || s.MySeat == 1);
+  const bool canBegin = s.TourneyRunning ? s.TourneySeat == 1 : (!s.NetGame || s.MySeat == 1);
   ev.SetButton(7, TButtonCaption::ToBegin, canBegin);
   ev.SetButton(8, TButtonCaption::ExitToMenu, false);
   ev.SetTimer1(Timer1DealMs, false);

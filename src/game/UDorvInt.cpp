@@ -4,13 +4,17 @@ namespace dorvessa {
 
 TGameEvents TGameState::NoEvents;
 
-int NextSeat(int seat) { return seat % 4 + 1; }
+int NextSeat(int seat) {
+  return seat % 4 + 1;
+}
 
 bool OwnsDeck(const TGameState& s) {
   return !s.TourneyRunning && (!s.NetGame || s.MySeat == 1);
 }
 
-int ViewSeat(const TGameState& s) { return s.TourneyRunning ? s.TourneySeat : s.MySeat; }
+int ViewSeat(const TGameState& s) {
+  return s.TourneyRunning ? s.TourneySeat : s.MySeat;
+}
 
 int SeatFromHost(int hostSeat, int mySeat) {
   static constexpr int Shift[5] = {0, 0, 2, 3, 1};  // by MySeat 0..4

@@ -19,13 +19,13 @@ namespace dorvessa {
 
 inline constexpr uint8_t GameId = 'D';
 inline constexpr int PlayerCount = 4;
-inline constexpr int LocalSeat = 4;       // the local human always sits at seat 4
-inline constexpr int CentreSlot = 9;      // where a card played to capture lies
+inline constexpr int LocalSeat = 4;   // the local human always sits at seat 4
+inline constexpr int CentreSlot = 9;  // where a card played to capture lies
 inline constexpr int TurnDealOver = 5;
 inline constexpr int TurnTimeOut = 6;
 inline constexpr int LocalGameDeals = 20;
 inline constexpr int NetGameDeals = 4;
-inline constexpr int SessionLength = 4;   // deals of a game played for the global rating
+inline constexpr int SessionLength = 4;  // deals of a game played for the global rating
 inline constexpr int CaptureHoldMs = 2000;
 inline constexpr int Timer1MenuMs = 20;
 inline constexpr int Timer1DealMs = 200;

@@ -28,8 +28,8 @@ TMoveCheck CheckPlayCard(const TGameState& s, int Seat, int HandIndex, int Slot)
   }
   TByteSet canTake;
   TByteSet bestSlots;
-  ChooseCapture(s.Hands[Seat], s.HandValue[Seat], s.Table, canTake, bestSlots,
-                s.FiguresHavePoints, s.TableValue);
+  ChooseCapture(s.Hands[Seat], s.HandValue[Seat], s.Table, canTake, bestSlots, s.FiguresHavePoints,
+                s.TableValue);
   return canTake.Contains(HandIndex) ? TMoveCheck::Allowed : TMoveCheck::NoCapture;
 }
 
@@ -47,7 +47,7 @@ TMoveCheck CheckTakeCards(const TGameState& s, int Seat) {
   TByteRow values;
   BuildSelectionRow(s, cards, values);
   return EvaluateCapture(cards, values, s.FiguresHavePoints) > 0 ? TMoveCheck::Allowed
-                                                                   : TMoveCheck::NoCapture;
+                                                                 : TMoveCheck::NoCapture;
 }
 
 TMoveCheck ApplyRemotePut(TGameState& s, int Seat, int HandIndex, int Slot) {

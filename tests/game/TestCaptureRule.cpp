@@ -44,15 +44,15 @@ TEST(CaptureRule, ValidityTable) {
       {"9h", {"4c", "5d", "Ks"}, false, true},  // the king adds 0
       {"9h", {"Ks"}, false, false},             // but cannot be taken alone
       {"7d", {"3h", "4s", "Kh"}, false, true},
-      {"Ah", {"Ac"}, false, true},              // ace is 1 whatever the option
+      {"Ah", {"Ac"}, false, true},  // ace is 1 whatever the option
       {"Ah", {"Ac"}, true, true},
-      {"Kh", {"Ts", "3d"}, true, true},         // 13 = 10 + 3
-      {"Kh", {"Qs", "Ad"}, true, true},         // 13 = 12 + 1
-      {"Kh", {"Ks"}, true, true},               // 13 = 13
-      {"Kh", {"Qs"}, true, false},              // sums only
+      {"Kh", {"Ts", "3d"}, true, true},  // 13 = 10 + 3
+      {"Kh", {"Qs", "Ad"}, true, true},  // 13 = 12 + 1
+      {"Kh", {"Ks"}, true, true},        // 13 = 13
+      {"Kh", {"Qs"}, true, false},       // sums only
       {"Jh", {"9s", "2d"}, true, true},
       {"Jh", {"5s"}, true, false},
-      {"5h", {}, false, false},                 // nothing taken is never valid
+      {"5h", {}, false, false},  // nothing taken is never valid
       {"5h", {}, true, false},
   };
   for (const Case& c : cases) {

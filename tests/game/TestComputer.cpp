@@ -42,9 +42,17 @@ TEST(ComputerPlayer, ChoosesTheBestCapture) {
       {"equal singles go to the lower slot", {"5d"}, {"5h", "5s"}, false, 1, {1}},
       {"bonus card beats a single", {"5s"}, {"2c", "3h", "5h"}, false, 1, {1, 2}},
       {"ten of diamonds played first", {"5h", "Td"}, {"Th", "5s"}, false, 2, {1}},
-      {"jack takes all eight", {"Jc"}, {"2h", "3h", "4h", "5h", "6h", "7h", "8h", "9h"}, false, 1,
+      {"jack takes all eight",
+       {"Jc"},
+       {"2h", "3h", "4h", "5h", "6h", "7h", "8h", "9h"},
+       false,
+       1,
        {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"four cards beat three with two clubs", {"9h"}, {"4c", "5c", "6s", "2h", "As"}, false, 1,
+      {"four cards beat three with two clubs",
+       {"9h"},
+       {"4c", "5c", "6s", "2h", "As"},
+       false,
+       1,
        {3, 4, 5}},
       {"jack is played when the two of clubs cannot take", {"Jc", "2c"}, {"Kd"}, false, 1, {1}},
       {"figures by sum", {"Kh"}, {"Ts", "3d", "Qc"}, true, 1, {1, 2}},
@@ -77,12 +85,12 @@ TEST(ComputerPlayer, DiscardFollowsTheOrderOfPreference) {
     int place;
   };
   const Case cases[] = {
-      {{"2c", "Jc"}, false, 1},          // bonus card before the jack of clubs
+      {{"2c", "Jc"}, false, 1},  // bonus card before the jack of clubs
       {{"Jc", "2c"}, false, 2},
-      {{"Ah", "Ts", "Kd"}, false, 2},    // high non-club first
-      {{"9h", "9d", "9s"}, false, 3},    // spades before diamonds before hearts
-      {{"3c", "2h"}, false, 2},          // non-clubs before clubs
-      {{"Kc", "Ks"}, true, 2},           // with figures: kings first, club king later
+      {{"Ah", "Ts", "Kd"}, false, 2},  // high non-club first
+      {{"9h", "9d", "9s"}, false, 3},  // spades before diamonds before hearts
+      {{"3c", "2h"}, false, 2},        // non-clubs before clubs
+      {{"Kc", "Ks"}, true, 2},         // with figures: kings first, club king later
       {{"Td", "2c"}, true, 1},
       {{"5h"}, false, 1},
       {{}, false, 0},

@@ -22,8 +22,8 @@ TGameState NetCopy(int mySeat, int remoteCount) {
 
 TEST(Deal, SeatMappingBetweenCopies) {
   // Host seat 1..4 as seen by the copy with MySeat 1..4.
-  const int expected[5][5] = {{}, {0, 1, 2, 3, 4}, {0, 3, 4, 1, 2}, {0, 4, 1, 2, 3},
-                              {0, 2, 3, 4, 1}};
+  const int expected[5][5] = {
+      {}, {0, 1, 2, 3, 4}, {0, 3, 4, 1, 2}, {0, 4, 1, 2, 3}, {0, 2, 3, 4, 1}};
   for (int m = 1; m <= 4; ++m) {
     for (int hostSeat = 1; hostSeat <= 4; ++hostSeat) {
       EXPECT_EQ(SeatFromHost(hostSeat, m), expected[m][hostSeat]) << "MySeat " << m;
@@ -57,8 +57,8 @@ TEST(Deal, FirstSeatTables) {
 
 TEST(Deal, OpeningDealPlacesEveryCard) {
   // Deck packets 1..4, 5..8, 9..12, 13..16 by MySeat.
-  const int packetSeat[5][4] = {{4, 2, 1, 3}, {4, 2, 1, 3}, {2, 4, 3, 1}, {3, 1, 4, 2},
-                                {1, 3, 2, 4}};
+  const int packetSeat[5][4] = {
+      {4, 2, 1, 3}, {4, 2, 1, 3}, {2, 4, 3, 1}, {3, 1, 4, 2}, {1, 3, 2, 4}};
   const Array1<int, 52> deck = OrderedDeck();
   for (int m = 0; m <= 4; ++m) {
     TGameState s = NetCopy(m, 2);

@@ -42,8 +42,10 @@ TEST(GameLoop, ComputerSeatsOfEachCopy) {
     }
   }
   // Human seats in each copy's own numbering (the rest are the host's computer seats).
-  const std::array<bool, 4> humans[] = {{false, true, false, true}, {false, true, false, true},
-                                        {true, true, false, true}, {false, true, true, true},
+  const std::array<bool, 4> humans[] = {{false, true, false, true},
+                                        {false, true, false, true},
+                                        {true, true, false, true},
+                                        {false, true, true, true},
                                         {true, false, true, true}};
   const int copies[][2] = {{1, 0}, {2, 0}, {1, 1}, {2, 1}, {3, 1}};
   for (std::size_t i = 0; i < 5; ++i) {

@@ -32,7 +32,7 @@ TEST(Play, CaptureCountsCardsClubsAndBonus) {
   test::SetHand(s, 4, {"5s", "9h"});
   test::SetTable(s, {"2c", "3h", "Kd"});
   PlayCard(s, 4, 1, CentreSlot, false);
-  EXPECT_EQ(s.Turn, 4);  // playing to the centre keeps the turn
+  EXPECT_EQ(s.Turn, 4);                          // playing to the centre keeps the turn
   EXPECT_TRUE(s.Selected.Contains(CentreSlot));  // a human's centre card is marked
   ToggleTableSelection(s, 1);
   ToggleTableSelection(s, 2);

@@ -31,10 +31,9 @@ TEST(Scoring, DealPoints) {
       {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 1, 0}, {0, 1, 1, 0}},
   };
   for (const Case& c : cases) {
-    const TDealPoints p =
-        DealPoints(Four(c.cards[0], c.cards[1], c.cards[2], c.cards[3]),
-                   Four(c.clubs[0], c.clubs[1], c.clubs[2], c.clubs[3]),
-                   Four(c.bonus[0], c.bonus[1], c.bonus[2], c.bonus[3]));
+    const TDealPoints p = DealPoints(Four(c.cards[0], c.cards[1], c.cards[2], c.cards[3]),
+                                     Four(c.clubs[0], c.clubs[1], c.clubs[2], c.clubs[3]),
+                                     Four(c.bonus[0], c.bonus[1], c.bonus[2], c.bonus[3]));
     EXPECT_EQ(p, c.points) << c.cards[0] << " " << c.cards[1] << " " << c.cards[2];
   }
 }
@@ -56,8 +55,8 @@ TEST(Scoring, GameScoreAndJudgingSound) {
     const char* sound;
   };
   // The local human's own points judge the deal, whatever the others scored.
-  const Case cases[] = {{{0, 14, 12, 14}, "WNichya"}, {{20, 10, 12, 10}, "WKoBadX"},
-                        {{10, 10, 12, 20}, "WKoGutX"}};
+  const Case cases[] = {
+      {{0, 14, 12, 14}, "WNichya"}, {{20, 10, 12, 10}, "WKoBadX"}, {{10, 10, 12, 20}, "WKoGutX"}};
   for (const Case& c : cases) {
     TGameState s = test::EmptyPlay();
     Sounds sounds;

@@ -50,8 +50,7 @@ TEST(Simulator, InvariantsOverThousandsOfDeals) {
       int points = 0;
       for (int i = 1; i <= 4; ++i) points += s.GameTotal[i] - before[i];
       ASSERT_LE(points, 5);
-      ASSERT_EQ(s.GameScore,
-                3 * s.GameTotal[4] - s.GameTotal[1] - s.GameTotal[2] - s.GameTotal[3]);
+      ASSERT_EQ(s.GameScore, 3 * s.GameTotal[4] - s.GameTotal[1] - s.GameTotal[2] - s.GameTotal[3]);
     }
   }
 }
@@ -86,8 +85,7 @@ TEST(Simulator, SeededTracesAreStable) {
     TSimulator sim(figures, true);
     sim.Seed(1);
     for (int d = 0; d < 200; ++d) sim.PlayDeal();
-    const std::string name =
-        std::string("data/seed1-200") + (figures ? "-figures" : "") + ".trace";
+    const std::string name = std::string("data/seed1-200") + (figures ? "-figures" : "") + ".trace";
     const std::string expected = ReadFile(name);
     ASSERT_FALSE(expected.empty()) << name;
     EXPECT_EQ(sim.TakeTrace(), expected) << name;

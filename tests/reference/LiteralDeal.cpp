@@ -6,13 +6,15 @@ namespace dorvessa::literal {
 
 namespace {
 
-const std::string Ranks[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "1",
-                               "\xC2", "\xC4", "\xCA", "\xD2"};
+const std::string Ranks[13] = {"2", "3", "4",    "5",    "6",    "7",   "8",
+                               "9", "1", "\xC2", "\xC4", "\xCA", "\xD2"};
 const std::string Suits[4] = {"\xF7", "\xE1", "\xEA", "\xEF"};
 const int RankValue[13] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 1};
 const std::string Empty = "##";
 
-std::string CodeOf(int n) { return Ranks[(n - 1) / 4] + Suits[(n - 1) % 4]; }
+std::string CodeOf(int n) {
+  return Ranks[(n - 1) / 4] + Suits[(n - 1) % 4];
+}
 int NumberOf(const std::string& code) {
   for (int n = 1; n <= 52; ++n) {
     if (CodeOf(n) == code) return n;
@@ -43,19 +45,21 @@ std::vector<std::vector<int>> Subsets(int k) {
 }
 
 const char* const OrderPlain[52] = {
-    "1\xEF", "1\xF7", "9\xEF", "9\xE1", "9\xF7", "8\xEF", "8\xE1", "8\xF7", "7\xEF", "7\xE1",
-    "7\xF7", "6\xEF", "6\xE1", "6\xF7", "5\xEF", "5\xE1", "5\xF7", "4\xEF", "4\xE1", "4\xF7",
-    "3\xEF", "3\xE1", "3\xF7", "2\xEF", "2\xE1", "2\xF7", "1\xEA", "9\xEA", "8\xEA", "7\xEA",
-    "6\xEA", "5\xEA", "4\xEA", "3\xEA", "\xD2\xEF", "\xD2\xE1", "\xD2\xF7", "\xD2\xEA",
-    "\xCA\xEF", "\xCA\xE1", "\xCA\xF7", "\xCA\xEA", "\xC4\xEF", "\xC4\xE1", "\xC4\xF7",
-    "\xC4\xEA", "1\xE1", "2\xEA", "\xC2\xEF", "\xC2\xE1", "\xC2\xF7", "\xC2\xEA"};
+    "1\xEF",    "1\xF7",    "9\xEF",    "9\xE1",    "9\xF7",    "8\xEF",    "8\xE1",    "8\xF7",
+    "7\xEF",    "7\xE1",    "7\xF7",    "6\xEF",    "6\xE1",    "6\xF7",    "5\xEF",    "5\xE1",
+    "5\xF7",    "4\xEF",    "4\xE1",    "4\xF7",    "3\xEF",    "3\xE1",    "3\xF7",    "2\xEF",
+    "2\xE1",    "2\xF7",    "1\xEA",    "9\xEA",    "8\xEA",    "7\xEA",    "6\xEA",    "5\xEA",
+    "4\xEA",    "3\xEA",    "\xD2\xEF", "\xD2\xE1", "\xD2\xF7", "\xD2\xEA", "\xCA\xEF", "\xCA\xE1",
+    "\xCA\xF7", "\xCA\xEA", "\xC4\xEF", "\xC4\xE1", "\xC4\xF7", "\xC4\xEA", "1\xE1",    "2\xEA",
+    "\xC2\xEF", "\xC2\xE1", "\xC2\xF7", "\xC2\xEA"};
 const char* const OrderFigures[52] = {
-    "\xCA\xEF", "\xCA\xE1", "\xCA\xF7", "\xC4\xEF", "\xC4\xE1", "\xC4\xF7", "\xC2\xEF",
-    "\xC2\xE1", "\xC2\xF7", "1\xEF", "1\xF7", "9\xEF", "9\xE1", "9\xF7", "8\xEF", "8\xE1",
-    "8\xF7", "7\xEF", "7\xE1", "7\xF7", "6\xEF", "6\xE1", "6\xF7", "5\xEF", "5\xE1", "5\xF7",
-    "4\xEF", "4\xE1", "4\xF7", "3\xEF", "3\xE1", "3\xF7", "2\xEF", "2\xE1", "2\xF7",
-    "\xCA\xEA", "\xC4\xEA", "\xC2\xEA", "1\xEA", "9\xEA", "8\xEA", "7\xEA", "6\xEA", "5\xEA",
-    "4\xEA", "3\xEA", "\xD2\xEF", "\xD2\xE1", "\xD2\xF7", "\xD2\xEA", "1\xE1", "2\xEA"};
+    "\xCA\xEF", "\xCA\xE1", "\xCA\xF7", "\xC4\xEF", "\xC4\xE1", "\xC4\xF7", "\xC2\xEF", "\xC2\xE1",
+    "\xC2\xF7", "1\xEF",    "1\xF7",    "9\xEF",    "9\xE1",    "9\xF7",    "8\xEF",    "8\xE1",
+    "8\xF7",    "7\xEF",    "7\xE1",    "7\xF7",    "6\xEF",    "6\xE1",    "6\xF7",    "5\xEF",
+    "5\xE1",    "5\xF7",    "4\xEF",    "4\xE1",    "4\xF7",    "3\xEF",    "3\xE1",    "3\xF7",
+    "2\xEF",    "2\xE1",    "2\xF7",    "\xCA\xEA", "\xC4\xEA", "\xC2\xEA", "1\xEA",    "9\xEA",
+    "8\xEA",    "7\xEA",    "6\xEA",    "5\xEA",    "4\xEA",    "3\xEA",    "\xD2\xEF", "\xD2\xE1",
+    "\xD2\xF7", "\xD2\xEA", "1\xE1",    "2\xEA"};
 
 }  // namespace
 
@@ -210,8 +214,8 @@ void TLiteralGame::PlayDeal(const std::array<int, 52>& deck) {
 
   Trace += "deck";
   for (int n : deck) Trace += " " + std::to_string(n);
-  Trace += "\ndeal " + std::to_string(DealNo) + " game " + std::to_string(GameDealNo) +
-           " first " + std::to_string(first) + "\n";
+  Trace += "\ndeal " + std::to_string(DealNo) + " game " + std::to_string(GameDealNo) + " first " +
+           std::to_string(first) + "\n";
 
   while (!DealOver) {
     if (HandCount[1] + HandCount[2] + HandCount[3] + HandCount[4] == 0) {
@@ -240,8 +244,8 @@ void TLiteralGame::PlayDeal(const std::array<int, 52>& deck) {
 
 void TLiteralGame::Move(int seat) {
   unsigned canTake = 0, best = 0;
-  const int place = ChooseCapture(Hands[seat], HandValue[seat], Table, canTake, best, FFigures,
-                                  TableValue);
+  const int place =
+      ChooseCapture(Hands[seat], HandValue[seat], Table, canTake, best, FFigures, TableValue);
   if (place > 0) {
     Play(seat, place, 9);
     Take(seat, best, false);
@@ -317,11 +321,10 @@ void TLiteralGame::EndDeal(int seat, bool noMove) {
   }
   for (int s = 1; s <= 4; ++s) GameTotal[s] += p[s];
   const int score = 3 * GameTotal[4] - GameTotal[1] - GameTotal[2] - GameTotal[3];
-  Trace += "end " + std::to_string(p[1]) + " " + std::to_string(p[2]) + " " +
-           std::to_string(p[3]) + " " + std::to_string(p[4]) + " total " +
-           std::to_string(GameTotal[1]) + " " + std::to_string(GameTotal[2]) + " " +
-           std::to_string(GameTotal[3]) + " " + std::to_string(GameTotal[4]) + " score " +
-           std::to_string(score) + "\n";
+  Trace += "end " + std::to_string(p[1]) + " " + std::to_string(p[2]) + " " + std::to_string(p[3]) +
+           " " + std::to_string(p[4]) + " total " + std::to_string(GameTotal[1]) + " " +
+           std::to_string(GameTotal[2]) + " " + std::to_string(GameTotal[3]) + " " +
+           std::to_string(GameTotal[4]) + " score " + std::to_string(score) + "\n";
   DealOver = true;
 }
 

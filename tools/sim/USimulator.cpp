@@ -10,8 +10,12 @@ namespace dorvessa {
 
 namespace {
 
-std::string Num(int n) { return std::to_string(n); }
-std::string CardNum(TCard c) { return std::to_string(NumberOfCard(c)); }
+std::string Num(int n) {
+  return std::to_string(n);
+}
+std::string CardNum(TCard c) {
+  return std::to_string(NumberOfCard(c));
+}
 
 }  // namespace
 
@@ -22,7 +26,9 @@ TSimulator::TSimulator(bool figuresHavePoints, bool keepTrace) : FKeepTrace(keep
   FState.Events = this;
 }
 
-void TSimulator::Seed(uint64_t seed) { FState.Random.Seed(seed); }
+void TSimulator::Seed(uint64_t seed) {
+  FState.Random.Seed(seed);
+}
 
 std::string TSimulator::TakeTrace() {
   std::string out;
@@ -83,9 +89,13 @@ void TSimulator::CardsTaken(int seat, const std::vector<TFlyingCard>& cards) {
   Line(line);
 }
 
-void TSimulator::LastCardsGoTo(int /*seat*/) { FLastCards = true; }
+void TSimulator::LastCardsGoTo(int /*seat*/) {
+  FLastCards = true;
+}
 
-void TSimulator::ShowNoMove(int seat) { Line(Num(seat) + " nomove"); }
+void TSimulator::ShowNoMove(int seat) {
+  Line(Num(seat) + " nomove");
+}
 
 void TSimulator::DealScored(const TGameState& s, const std::array<int, 4>& points) {
   std::string line = "end";
