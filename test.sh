@@ -10,6 +10,11 @@ install_missing_packages
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
+# A silent sound device: a PulseAudio null sink, so the sound tests play for real and quietly.
+if command -v pulseaudio >/dev/null && ! pulseaudio --check 2>/dev/null; then
+  pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=null" \
+    --load=module-native-protocol-unix >/dev/null 2>&1 || echo "no PulseAudio: sound tests skip"
+fi
 
 configure_and_build build -DDORVESSA_WERROR=ON
 (cd "$top/build" && ctest --output-on-failure --parallel "$(nproc)")

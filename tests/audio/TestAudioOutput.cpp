@@ -1,0 +1,92 @@
+// The players on a real (silent) audio device: synchronous sounds last about their length and
+// never hang; asynchronous ones return at once; the music file is written once.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+
+#include "MidiBytes.h"
+#include "TMusicPlayer.h"
+#include "TSoundOutput.h"
+#include "UWavFile.h"
+
+using namespace dorvessa;
+
+namespace {
+
+QByteArray Tone(int ms) {
+  std::vector<int16_t> samples(static_cast<std::size_t>(22050 * ms / 1000));
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<int16_t>(8000 * std::sin(static_cast<double>(i) * 0.1));
+  }
+  const std::vector<uint8_t> wav = MakeWav(samples, 1, 22050);
+  return QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size()));
+}
+
+}  // namespace
+
+class TestAudioOutput : public QObject {
+  Q_OBJECT
+ private slots:
+  void SynchronousLastsItsLength() {
+    if (!TSoundOutput::HaveDevice()) QSKIP("no audio device (start a PulseAudio null sink)");
+    TSoundOutput out;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(out.Play(Tone(400), true));
+    QVERIFY2(t.elapsed() >= 300, qPrintable(QString::number(t.elapsed())));
+    QVERIFY2(t.elapsed() < 400 + 1600, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(!out.Playing());
+  }
+  void AsynchronousReturnsAtOnceAndIsReplaced() {
+    if (!TSoundOutput::HaveDevice()) QSKIP("no audio device (start a PulseAudio null sink)");
+    TSoundOutput out;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(out.Play(Tone(2000), false));
+    QVERIFY(out.Play(Tone(300), false));
+    QVERIFY(t.elapsed() < 300);
+    QSignalSpy finished(&out, &TSoundOutput::Finished);
+    QVERIFY(finished.wait(3000));
+  }
+  void NoiseIsNotPlayed() {
+    TSoundOutput out;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!out.Play(QByteArray("RIFF....WAVEjunk"), true));
+    QVERIFY(!out.Play(QByteArray(), true));
+    QVERIFY(t.elapsed() < 100);
+  }
+  void MusicFileIsWrittenOnce() {
+    QTemporaryDir dir;
+    qputenv("TMPDIR", dir.path().toUtf8());
+    const std::vector<uint8_t> midi = test::TinyMidi({60, 62}, 200);
+    const QByteArray song(reinterpret_cast<const char*>(midi.data()),
+                          static_cast<qsizetype>(midi.size()));
+    TMusicPlayer player;
+    QCOMPARE(TMusicPlayer::MusicFileName(), dir.filePath("temp68_25.mid"));
+    QVERIFY(player.PrepareMusic(song));
+    QVERIFY(player.PrepareMusic(QByteArray("another song")));  // found, not written again
+    QFile file(TMusicPlayer::MusicFileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), song);
+    player.SetMusic(true);
+    QCOMPARE(player.Playing(), TSoundOutput::HaveDevice());
+    player.SetMusic(false);
+    QVERIFY(!player.Playing());
+
+    QFile blocker(dir.filePath("blocker"));  // a file where the folder should be
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("TMPDIR", blocker.fileName().toUtf8());
+    TMusicPlayer broken;
+    QVERIFY(!broken.PrepareMusic(song));
+    broken.SetMusic(true);
+    QVERIFY(!broken.Playing());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestAudioOutput)
+#include "TestAudioOutput.moc"
