@@ -58,6 +58,7 @@ class TGameEvents {
   virtual void HoldCapture(int /*ms*/) {}
 
   // Moves of this copy for the other copies or the tournament server.
+  virtual void SendBegin() {}
   virtual void SendPut(int /*handPlace*/, int /*slot*/) {}
   virtual void SendSelect(int /*slot*/) {}
   virtual void SendTake() {}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "UCaptures.h"
+#include "UComputer.h"
+#include "UDeal.h"
+#include "UGameLoop.h"
+#include "UHumanInput.h"
+#include "UScoring.h"
+#include "USimulator.h"
+
+namespace dorvessa {
+namespace {
+
+using test::C;
+
+TGameState HumanToMove(std::initializer_list<const char*> hand,
+                       std::initializer_list<const char*> table) {
+  TGameState s = test::EmptyPlay();
+  s.Turn = 4;
+  test::SetHand(s, 4, hand);
+  test::SetTable(s, table);
+  return s;
+}
+
+TEST(HumanInput, PickingHandCards) {
+  TGameState s = HumanToMove({"5h", "9s", "2d"}, {"5d"});
+  s.Turn = 1;
+  EXPECT_FALSE(ClickHandCard(s, 1));  // not on turn
+  s.Turn = 4;
+  EXPECT_FALSE(ClickHandCard(s, 4));  // no card there
+  EXPECT_FALSE(ClickHandCard(s, 0));
+  EXPECT_TRUE(ClickHandCard(s, 2));
+  EXPECT_EQ(s.SelectedHandCard, 2);
+  EXPECT_FALSE(s.SelectedCanTake);
+  EXPECT_FALSE(HandCardClickable(s, 3));
+  EXPECT_FALSE(ClickHandCard(s, 3));  // another card is picked: put it back first
+  EXPECT_EQ(s.SelectedHandCard, 2);
+  EXPECT_TRUE(ClickHandCard(s, 2));  // put back
+  EXPECT_EQ(s.SelectedHandCard, 0);
+  EXPECT_TRUE(ClickHandCard(s, 1));
+  EXPECT_TRUE(s.SelectedCanTake);  // 5 takes 5
+  s.PlayPhase = 1;
+  EXPECT_FALSE(HandCardClickable(s, 1));  // before "To Begin"
+}
+
+TEST(HumanInput, LayingAndPlayingThePickedCard) {
+  TGameState s = HumanToMove({"9s", "5h"}, {"5d", "##", "3c"});
+  ASSERT_TRUE(ClickHandCard(s, 1));  // 9 captures nothing here
+  EXPECT_FALSE(TableSlotClickable(s, CentreSlot));
+  EXPECT_EQ(ClickTable(s, CentreSlot), TTableClick::Refused);
+  EXPECT_FALSE(TableSlotClickable(s, 1));  // occupied
+  EXPECT_EQ(ClickTable(s, 0), TTableClick::Refused);
+  EXPECT_TRUE(TableSlotClickable(s, 2));
+  EXPECT_EQ(ClickTable(s, 2), TTableClick::Played);
+  EXPECT_EQ(s.Table[2], C("9s"));
+  EXPECT_EQ(s.Turn, 1);
+  EXPECT_EQ(s.SelectedHandCard, 0);
+}
+
+TEST(HumanInput, CapturingWithTheCentreCard) {
+  TGameState s = HumanToMove({"7h", "Ks"}, {"3s", "4d", "Kh", "##"});
+  ASSERT_TRUE(ClickHandCard(s, 1));
+  ASSERT_EQ(ClickTable(s, CentreSlot), TTableClick::Played);
+  EXPECT_EQ(s.Turn, 4);
+  EXPECT_FALSE(PressTake(s));                         // nothing marked yet
+  ASSERT_TRUE(ClickHandCard(s, 1));                   // the king, now at place 1
+  EXPECT_EQ(ClickTable(s, 4), TTableClick::Refused);  // no laying with a card in the centre
+  EXPECT_EQ(ClickTable(s, 1), TTableClick::Marked);
+  EXPECT_EQ(ClickTable(s, 2), TTableClick::Marked);
+  EXPECT_EQ(ClickTable(s, 3), TTableClick::Marked);
+  EXPECT_EQ(ClickTable(s, 3), TTableClick::Marked);  // unmarked again
+  EXPECT_TRUE(PressTake(s));
+  EXPECT_EQ(s.TakenCards[4], 3);
+  EXPECT_EQ(s.Table[3], C("Kh"));
+  EXPECT_EQ(s.Turn, 1);
+  EXPECT_FALSE(PressTake(s));  // no card in the centre: nothing happens
+}
+
+TEST(HumanInput, TableButtonsFollowTheDeal) {
+  TGameState s;
+  s.ReseedFromClock = false;
+  EXPECT_FALSE(PressToBegin(s));  // no deal laid out
+  StartDeal(s, false);
+  EXPECT_FALSE(PressNextGame(s));
+  EXPECT_TRUE(PressToBegin(s));
+  EXPECT_EQ(s.PlayPhase, 2);
+  EXPECT_FALSE(PressToBegin(s));
+}
+
+// A scripted player who plays the computer's choices through the same calls as the mouse
+// ends a 20-deal game exactly as the simulator does on the same decks.
+TEST(HumanInput, ScriptedPlayerPlaysAWholeGame) {
+  TGameState s;
+  s.ReseedFromClock = false;
+  s.FlyCards = false;
+  TSimulator sim(false, false);
+  TRandom decks(77);
+  std::vector<Array1<int, 52>> played;
+  auto nextDeck = [&]() -> const Array1<int, 52>* {
+    Array1<int, 52> d;
+    bool seen[53] = {};
+    for (int p = 1; p <= 52; ++p) {
+      int n;
+      do n = decks.Uniform1(52);
+      while (seen[n]);
+      seen[n] = true;
+      d[p] = n;
+    }
+    played.push_back(d);
+    return &played.back();
+  };
+  played.reserve(20);
+  s.NextDeck = nextDeck();
+  StartDeal(s, false);
+  ASSERT_TRUE(PressToBegin(s));
+  for (int guard = 0; guard < 5000; ++guard) {
+    if (s.DealOver) {
+      if (s.DealNo % 20 == 0) {
+        EXPECT_FALSE(PressNextGame(s));  // the game is over: only "Exit to menu"
+        break;
+      }
+      s.NextDeck = nextDeck();
+      ASSERT_TRUE(PressNextGame(s));
+      ASSERT_TRUE(PressToBegin(s));
+      continue;
+    }
+    if (s.Turn != LocalSeat || s.HandCount[LocalSeat] == 0) {
+      Timer1Tick(s);
+      continue;
+    }
+    TByteSet canTake, best;
+    const int place =
+        ChooseCapture(s.Hands[4], s.HandValue[4], s.Table, canTake, best, false, s.TableValue);
+    if (place != 0) {
+      ASSERT_TRUE(ClickHandCard(s, place));
+      ASSERT_EQ(ClickTable(s, CentreSlot), TTableClick::Played);
+      for (int slot = 1; slot <= 8; ++slot) {
+        if (best.Contains(slot)) {
+          ASSERT_EQ(ClickTable(s, slot), TTableClick::Marked);
+        }
+      }
+      ASSERT_TRUE(PressTake(s));
+    } else if (LowestFreeSlot(s) != 0) {
+      ASSERT_TRUE(ClickHandCard(s, ChooseDiscard(s.Hands[4], false)));
+      ASSERT_EQ(ClickTable(s, LowestFreeSlot(s)), TTableClick::Played);
+    } else {
+      Timer1Tick(s);  // cannot move: the loop ends the deal
+    }
+  }
+  ASSERT_EQ(s.DealNo, 20);
+  EXPECT_FALSE(EndDealButtons(s).NextGame);
+  EXPECT_TRUE(EndDealButtons(s).ExitToMenu);
+  for (const Array1<int, 52>& d : played) sim.PlayDeal(&d);
+  EXPECT_EQ(s.GameTotal, sim.State().GameTotal);
+  EXPECT_EQ(s.GameScore, sim.State().GameScore);
+}
+
+}  // namespace
+}  // namespace dorvessa
