@@ -63,6 +63,10 @@ TEST(WavFile, ReadsPlayableImagesAndRefusesTheRest) {
       {"12-bit", Wav(Fmt(1, 1, 22050, 12), four, 4), false, 0, 0, 0},
       {"not RIFF", Bytes({'R', 'I', 'F', 'X', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}), false, 0, 0, 0},
       {"empty", {}, false, 0, 0, 0},
+      // An odd-sized last chunk whose pad byte lies past the end.
+      {"pad past the end", Bytes({'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'J', 'U',
+                                  'N', 'K', 1, 0, 0, 0, 7}),
+       false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

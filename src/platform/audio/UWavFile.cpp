@@ -37,7 +37,7 @@ std::optional<TWavInfo> ParseWav(std::span<const uint8_t> image) {
   TWavInfo info;
   bool haveFormat = false;
   std::size_t at = 12;
-  while (image.size() - at >= 8) {
+  while (at <= image.size() && image.size() - at >= 8) {
     const uint32_t size = Le32(image, at + 4);
     const std::size_t body = at + 8;
     const std::size_t available = image.size() - body;
