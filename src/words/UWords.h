@@ -88,6 +88,9 @@ bool HasRow(TWordRow row);
 // Every row of the data, ordered by table and index.
 std::span<const TWordEntry> AllRows();
 
+// The line break inside multi-line texts and messages composed from rows.
+inline constexpr std::string_view LineBreak = "\n\r";
+
 // The lines of a text: split at each LF CR pair (a bare LF also ends a line). An empty text is
 // one empty line.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -132,6 +132,11 @@ const std::map<std::string, std::set<int>> SameAsEnglishAllowed{
     {"TabGeneral", {4}},
     {"TableWord", {3}},
     {"Top10", {2, 3, 4, 6, 7}},
+    {"ZodiacAries", {4}},
+    {"ZodiacCancer", {3}},
+    {"ZodiacLeo", {4}},
+    {"ZodiacLibra", {4}},
+    {"ZodiacVirgo", {4}},
 };
 
 TEST(Words, OtherLanguagesDifferFromEnglishUnlessAllowed) {
@@ -241,7 +246,8 @@ TEST(Words, SplitLinesAtLineFeedCarriageReturn) {
   const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
       {"", {""}},
       {"one line", {"one line"}},
-      {"Excuse!\n\rThe help is missing.", {"Excuse!", "The help is missing."}},
+      {std::string("Excuse!").append(LineBreak).append("The help is missing."),
+       {"Excuse!", "The help is missing."}},
       {"a\n\rb\n\rc", {"a", "b", "c"}},
       {"ends with a break\n\r", {"ends with a break", ""}},
       {"bare\nfeed", {"bare", "feed"}},
