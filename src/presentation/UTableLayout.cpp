@@ -53,6 +53,15 @@ TTableLayout LayoutTable(const TScale& scale, bool wideDeck) {
   return l;
 }
 
+TRect HandPictureRect(const TTableLayout& l, int seat) {
+  TRect r = l.Hand[seat];
+  if (seat == LocalSeat) {
+    r.Top -= l.HandRaise;
+    r.Height += l.HandRaise;
+  }
+  return r;
+}
+
 TPoint SlotPosition(const TTableLayout& l, int slot) {
   if (slot < 1 || slot > 9) return {};
   const TPoint d = SlotDesign[slot - 1];

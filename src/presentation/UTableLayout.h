@@ -30,6 +30,11 @@ struct TTableLayout {
   int HandRaise = 0;
 };
 
+// The picture a hand is drawn in: the hand's rectangle, for the local seat extended upwards
+// by HandRaise so that the picked card rises inside it. Hand hit tests use only X, so the
+// extension changes none of them.
+TRect HandPictureRect(const TTableLayout& l, int seat);
+
 // The whole layout of a window size (ApplyWindowSize and LayoutTable in one step).
 TTableLayout LayoutTable(const TScale& scale, bool wideDeck);
 
