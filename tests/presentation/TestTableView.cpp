@@ -192,6 +192,8 @@ TEST(TableView, WholeWindowAtEverySize) {
 }  // namespace dorvessa
 
 int main(int argc, char** argv) {
+  // Drawing needs no display; test discovery at build time runs without one.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
