@@ -217,10 +217,15 @@ void TTableView::DrawScaledCard(QPainter& p, int x, int y, const QImage& picture
 
 QImage TTableView::DrawHand(const TGameState& s, int seat, bool faceUp) const {
   const TRect area = HandPictureRect(FLayout, seat);
-  QImage image = ElementPicture(area);
-  QPainter p(&image);
-  const int count = std::clamp(int{s.HandCount[seat]}, 0, TCardRow::High);
   const int base = FLayout.Hand[seat].Top - area.Top;
+  // The band above the hand (seat 4) stays see-through except for the raised card, so the
+  // name plate it reaches into is not painted over.
+  QImage image(std::max(area.Width, 1), std::max(area.Height, 1),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.drawImage(0, base, ElementPicture(FLayout.Hand[seat]));
+  const int count = std::clamp(int{s.HandCount[seat]}, 0, TCardRow::High);
   const int picked = seat == LocalSeat ? s.SelectedHandCard : 0;
   const std::vector<TPoint> cards = HandCardPositions(FLayout, seat, count, picked);
   for (int i = 1; i <= count; ++i) {

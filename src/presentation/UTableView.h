@@ -5,7 +5,8 @@
 // the whole window can also be composed at once (the clean copy of a card flight, pictures
 // of the game). Stateless between calls apart from a cache of scaled card pictures.
 //
-// Element pictures are opaque RGB32 images, so inverting marks can be undone exactly.
+// Element pictures are opaque RGB32 images, so inverting marks can be undone exactly (the
+// local hand's picture alone has a see-through band, see DrawHand).
 
 #include <array>
 #include <map>
@@ -61,7 +62,8 @@ class TTableView {
   // A flying card (a face, or BackCard) as the flights draw it.
   void DrawFlyingCard(QPainter& p, int x, int y, TCard card) const;
 
-  // Elements, each as a picture of its element's size (the hand: HandPictureRect).
+  // Elements, each as a picture of its element's size. A hand's picture covers
+  // HandPictureRect; its band above the hand is transparent but for the raised card.
   QImage DrawHand(const TGameState& s, int seat, bool faceUp) const;
   // With `marks` every slot of s.Selected gets its inverted selection mark.
   QImage DrawTable(const TGameState& s, bool marks) const;

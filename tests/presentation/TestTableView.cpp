@@ -165,7 +165,7 @@ TEST(TableView, PickedCardRisesInsideTheHandPicture) {
   const QImage hand = f.View.DrawHand(f.State, 4, true);
   ASSERT_EQ(hand.size(), QSize(260, 96 + f.Layout.HandRaise));
   EXPECT_EQ(hand.pixel(62 + 30, 2), FaceColour);
-  EXPECT_NE(hand.pixel(30, 2), FaceColour);
+  EXPECT_EQ(qAlpha(hand.pixel(30, 2)), 0);  // the band lets the plate show
   EXPECT_EQ(hand.pixel(30, f.Layout.HandRaise + 2), FaceColour);
 }
 
