@@ -2,7 +2,9 @@
 // TCardPictures: where the table view gets its pictures. The asset loader implements it
 // with the pictures of the current deck, back, card mode and window size; the table view
 // only draws what it is given and never invents a picture. A null QImage means "no such
-// picture": the view then leaves that place as the background shows it.
+// picture": the view then leaves that place as the background shows it. Return the stored
+// pictures themselves (QImage shares them): the view keeps its scaled copies by the
+// picture's identity, so a fresh image on every call would be scaled again every time.
 
 #include <string_view>
 

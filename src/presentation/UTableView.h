@@ -3,7 +3,9 @@
 // pictures of a TCardPictures. Every element is drawn as its own picture of the element's
 // size that starts with its piece of the table background, so elements blend with the table;
 // the whole window can also be composed at once (the clean copy of a card flight, pictures
-// of the game). Stateless between calls apart from a cache of scaled card pictures.
+// of the game). Stateless between calls apart from a cache of scaled card pictures; the
+// pictures given to the constructor must outlive the view. Make a new view when the window
+// size or the deck changes.
 //
 // Element pictures are opaque RGB32 images, so inverting marks can be undone exactly (the
 // local hand's picture alone has a see-through band, see DrawHand).
