@@ -203,6 +203,26 @@ TEST(FlightEnds, SmallWindow) {
   EXPECT_EQ(CaptureFlightEnd(l, 4), (TPoint{344, 501}));
 }
 
+TEST(FlightEnds, CaptureOfTwoCardsAndThePlayedOneIsOneLoop) {
+  const TTableLayout l = LayoutTable(ScaleForWindow(AverageWindow1, 0, 0), false);
+  const TPoint end = CaptureFlightEnd(l, 2);
+  TFlightGroup group(l.Card.CardW, l.Card.CardH);
+  int longest = 0;
+  for (const int slot : {1, 7, 9}) {
+    const TPoint from = SlotWindowPosition(l, slot);
+    group.Add(from, end);
+    longest = std::max(longest, TFlightLine(from, end).StepCount());
+  }
+  int frames = 0;
+  while (!group.Done()) {
+    EXPECT_FALSE(group.NextFrame().Drawn.empty());
+    ++frames;
+  }
+  EXPECT_EQ(frames, longest);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(group.Position(i), end);
+  EXPECT_LT(end.Y + l.Card.CardH, 0);  // out of the window above seat 2
+}
+
 TEST(FlightEnds, LargeWindowLeavesBelowTheTable) {
   const TTableLayout l = LayoutTable(ScaleForWindow(LargeWindow, 0, 0), true);
   EXPECT_EQ(CaptureFlightEnd(l, 4), (TPoint{760 - 73, 1001}));
