@@ -15,7 +15,9 @@ bool HumanOnTurn(const TGameState& s) {
 }
 
 bool CanPlayPickedTo(const TGameState& s, int slot) {
-  return HumanOnTurn(s) && s.SelectedHandCard != 0 && s.HandCount[LocalSeat] > 0 &&
+  // The picked place must still hold a card: laying "##" would put a hole on the table.
+  const int picked = s.SelectedHandCard;
+  return HumanOnTurn(s) && picked >= 1 && picked <= 4 && !s.Hands[LocalSeat][picked].IsEmpty() &&
          s.Table[CentreSlot].IsEmpty() && slot >= 1 && slot <= CentreSlot &&
          s.Table[slot].IsEmpty() && (slot != CentreSlot || s.SelectedCanTake);
 }
@@ -34,13 +36,13 @@ bool SelectionIsValid(const TGameState& s) {
 
 }  // namespace
 
-bool HandCardClickable(const TGameState& s, int p) {
+bool HandClickAccepted(const TGameState& s, int p) {
   return HumanOnTurn(s) && p >= 1 && p <= 4 && !s.Hands[LocalSeat][p].IsEmpty() &&
          (s.SelectedHandCard == 0 || s.SelectedHandCard == p);
 }
 
-bool ClickHandCard(TGameState& s, int p) {
-  if (!HandCardClickable(s, p)) return false;
+bool PickHandCard(TGameState& s, int p) {
+  if (!HandClickAccepted(s, p)) return false;
   s.SelectedHandCard = static_cast<uint8_t>(s.SelectedHandCard == p ? 0 : p);
   s.SelectedCanTake = false;
   if (s.SelectedHandCard != 0) {
@@ -54,22 +56,22 @@ bool ClickHandCard(TGameState& s, int p) {
   return true;
 }
 
-bool TableSlotClickable(const TGameState& s, int slot) {
-  return CanPlayPickedTo(s, slot) || CanMark(s, slot);
+TTableClick TableClickAt(const TGameState& s, int slot) {
+  if (CanPlayPickedTo(s, slot)) return TTableClick::Play;
+  if (CanMark(s, slot)) return TTableClick::Mark;
+  return TTableClick::None;
 }
 
 TTableClick ClickTable(TGameState& s, int slot) {
-  if (CanPlayPickedTo(s, slot)) {
+  const TTableClick click = TableClickAt(s, slot);
+  if (click == TTableClick::Play) {
     PlayCard(s, LocalSeat, s.SelectedHandCard, slot, true);
     if (s.Turn != LocalSeat) s.Events->ShowTurnPointer(s.Turn);
-    return TTableClick::Played;
-  }
-  if (CanMark(s, slot)) {
+  } else if (click == TTableClick::Mark) {
     if (s.NetGame || s.TourneyRunning) s.Events->SendSelect(slot);
     ToggleTableSelection(s, slot);
-    return TTableClick::Marked;
   }
-  return TTableClick::Refused;
+  return click;
 }
 
 bool PressToBegin(TGameState& s) {

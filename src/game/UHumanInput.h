@@ -9,18 +9,20 @@
 
 namespace dorvessa {
 
-// A left click on hand place p (1..4; 0 = no card there) of the own hand. Picks the card,
-// or puts the picked card back; returns whether the click was accepted.
-bool ClickHandCard(TGameState& s, int p);
-// Would a left click on hand place p be accepted (the pointing-hand cursor)?
-bool HandCardClickable(const TGameState& s, int p);
+// Would a left click on hand place p (1..4; 0 = no card there) be accepted: the human is on
+// turn in the play phase and no other card is picked? Also the pointing-hand cursor.
+bool HandClickAccepted(const TGameState& s, int p);
+// A left click on hand place p: picks the card, or puts the picked card back, and records
+// whether the picked card can capture. Returns false (changing nothing) for a refused click.
+bool PickHandCard(TGameState& s, int p);
 
-enum class TTableClick { Refused, Played, Marked };
-// A left click on table slot 1..9 (0 = none): lays or plays the picked card there, or marks
-// or unmarks a table card while a card lies in the centre.
+// What a left click on table slot 1..9 (0 = none) would do: lay the picked card on an empty
+// slot or play it to the empty centre when it can capture (Play), mark or unmark a table card
+// while a card lies in the centre (Mark), or nothing. The pointing hand shows where not None.
+enum class TTableClick { None, Play, Mark };
+TTableClick TableClickAt(const TGameState& s, int slot);
+// Makes that click: PlayCard or ToggleTableSelection; returns what it did.
 TTableClick ClickTable(TGameState& s, int slot);
-// Would a left click on this slot be accepted (the pointing-hand cursor)?
-bool TableSlotClickable(const TGameState& s, int slot);
 
 // The table buttons; each returns whether the press did anything.
 bool PressToBegin(TGameState& s);   // PlayPhase 1: play begins

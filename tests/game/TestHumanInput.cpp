@@ -26,33 +26,33 @@ TGameState HumanToMove(std::initializer_list<const char*> hand,
 TEST(HumanInput, PickingHandCards) {
   TGameState s = HumanToMove({"5h", "9s", "2d"}, {"5d"});
   s.Turn = 1;
-  EXPECT_FALSE(ClickHandCard(s, 1));  // not on turn
+  EXPECT_FALSE(PickHandCard(s, 1));  // not on turn
   s.Turn = 4;
-  EXPECT_FALSE(ClickHandCard(s, 4));  // no card there
-  EXPECT_FALSE(ClickHandCard(s, 0));
-  EXPECT_TRUE(ClickHandCard(s, 2));
+  EXPECT_FALSE(PickHandCard(s, 4));  // no card there
+  EXPECT_FALSE(PickHandCard(s, 0));
+  EXPECT_TRUE(PickHandCard(s, 2));
   EXPECT_EQ(s.SelectedHandCard, 2);
   EXPECT_FALSE(s.SelectedCanTake);
-  EXPECT_FALSE(HandCardClickable(s, 3));
-  EXPECT_FALSE(ClickHandCard(s, 3));  // another card is picked: put it back first
+  EXPECT_FALSE(HandClickAccepted(s, 3));
+  EXPECT_FALSE(PickHandCard(s, 3));  // another card is picked: put it back first
   EXPECT_EQ(s.SelectedHandCard, 2);
-  EXPECT_TRUE(ClickHandCard(s, 2));  // put back
+  EXPECT_TRUE(PickHandCard(s, 2));  // put back
   EXPECT_EQ(s.SelectedHandCard, 0);
-  EXPECT_TRUE(ClickHandCard(s, 1));
+  EXPECT_TRUE(PickHandCard(s, 1));
   EXPECT_TRUE(s.SelectedCanTake);  // 5 takes 5
   s.PlayPhase = 1;
-  EXPECT_FALSE(HandCardClickable(s, 1));  // before "To Begin"
+  EXPECT_FALSE(HandClickAccepted(s, 1));  // before "To Begin"
 }
 
 TEST(HumanInput, LayingAndPlayingThePickedCard) {
   TGameState s = HumanToMove({"9s", "5h"}, {"5d", "##", "3c"});
-  ASSERT_TRUE(ClickHandCard(s, 1));  // 9 captures nothing here
-  EXPECT_FALSE(TableSlotClickable(s, CentreSlot));
-  EXPECT_EQ(ClickTable(s, CentreSlot), TTableClick::Refused);
-  EXPECT_FALSE(TableSlotClickable(s, 1));  // occupied
-  EXPECT_EQ(ClickTable(s, 0), TTableClick::Refused);
-  EXPECT_TRUE(TableSlotClickable(s, 2));
-  EXPECT_EQ(ClickTable(s, 2), TTableClick::Played);
+  ASSERT_TRUE(PickHandCard(s, 1));  // 9 captures nothing here
+  EXPECT_EQ(TableClickAt(s, CentreSlot), TTableClick::None);
+  EXPECT_EQ(ClickTable(s, CentreSlot), TTableClick::None);
+  EXPECT_EQ(TableClickAt(s, 1), TTableClick::None);  // occupied
+  EXPECT_EQ(ClickTable(s, 0), TTableClick::None);
+  EXPECT_EQ(TableClickAt(s, 2), TTableClick::Play);
+  EXPECT_EQ(ClickTable(s, 2), TTableClick::Play);
   EXPECT_EQ(s.Table[2], C("9s"));
   EXPECT_EQ(s.Turn, 1);
   EXPECT_EQ(s.SelectedHandCard, 0);
@@ -60,16 +60,16 @@ TEST(HumanInput, LayingAndPlayingThePickedCard) {
 
 TEST(HumanInput, CapturingWithTheCentreCard) {
   TGameState s = HumanToMove({"7h", "Ks"}, {"3s", "4d", "Kh", "##"});
-  ASSERT_TRUE(ClickHandCard(s, 1));
-  ASSERT_EQ(ClickTable(s, CentreSlot), TTableClick::Played);
+  ASSERT_TRUE(PickHandCard(s, 1));
+  ASSERT_EQ(ClickTable(s, CentreSlot), TTableClick::Play);
   EXPECT_EQ(s.Turn, 4);
-  EXPECT_FALSE(PressTake(s));                         // nothing marked yet
-  ASSERT_TRUE(ClickHandCard(s, 1));                   // the king, now at place 1
-  EXPECT_EQ(ClickTable(s, 4), TTableClick::Refused);  // no laying with a card in the centre
-  EXPECT_EQ(ClickTable(s, 1), TTableClick::Marked);
-  EXPECT_EQ(ClickTable(s, 2), TTableClick::Marked);
-  EXPECT_EQ(ClickTable(s, 3), TTableClick::Marked);
-  EXPECT_EQ(ClickTable(s, 3), TTableClick::Marked);  // unmarked again
+  EXPECT_FALSE(PressTake(s));                      // nothing marked yet
+  ASSERT_TRUE(PickHandCard(s, 1));                 // the king, now at place 1
+  EXPECT_EQ(ClickTable(s, 4), TTableClick::None);  // no laying with a card in the centre
+  EXPECT_EQ(ClickTable(s, 1), TTableClick::Mark);
+  EXPECT_EQ(ClickTable(s, 2), TTableClick::Mark);
+  EXPECT_EQ(ClickTable(s, 3), TTableClick::Mark);
+  EXPECT_EQ(ClickTable(s, 3), TTableClick::Mark);  // unmarked again
   EXPECT_TRUE(PressTake(s));
   EXPECT_EQ(s.TakenCards[4], 3);
   EXPECT_EQ(s.Table[3], C("Kh"));
@@ -133,17 +133,17 @@ TEST(HumanInput, ScriptedPlayerPlaysAWholeGame) {
     const int place =
         ChooseCapture(s.Hands[4], s.HandValue[4], s.Table, canTake, best, false, s.TableValue);
     if (place != 0) {
-      ASSERT_TRUE(ClickHandCard(s, place));
-      ASSERT_EQ(ClickTable(s, CentreSlot), TTableClick::Played);
+      ASSERT_TRUE(PickHandCard(s, place));
+      ASSERT_EQ(ClickTable(s, CentreSlot), TTableClick::Play);
       for (int slot = 1; slot <= 8; ++slot) {
         if (best.Contains(slot)) {
-          ASSERT_EQ(ClickTable(s, slot), TTableClick::Marked);
+          ASSERT_EQ(ClickTable(s, slot), TTableClick::Mark);
         }
       }
       ASSERT_TRUE(PressTake(s));
     } else if (LowestFreeSlot(s) != 0) {
-      ASSERT_TRUE(ClickHandCard(s, ChooseDiscard(s.Hands[4], false)));
-      ASSERT_EQ(ClickTable(s, LowestFreeSlot(s)), TTableClick::Played);
+      ASSERT_TRUE(PickHandCard(s, ChooseDiscard(s.Hands[4], false)));
+      ASSERT_EQ(ClickTable(s, LowestFreeSlot(s)), TTableClick::Play);
     } else {
       Timer1Tick(s);  // cannot move: the loop ends the deal
     }

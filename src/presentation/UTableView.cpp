@@ -1,0 +1,379 @@
+#include "UTableView.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <QFontMetrics>
+#include <QPainterPath>
+
+#include "UResample.h"
+
+namespace dorvessa {
+
+namespace {
+
+const QColor Black(0, 0, 0);
+const QColor Orange(0xFF, 0x80, 0x40);
+const QColor Blue(0, 0, 0xFF);
+const QRgb CornerKey = qRgb(1, 2, 3);
+constexpr std::size_t ScaledCacheLimit = 256;
+
+bool IsSmallMode(const TTableLayout& l) { return l.Card.CardMode == 1; }
+
+QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+TRgbaPixels ToPixels(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
+  TRgbaPixels p{rgb.width(), rgb.height(), {}};
+  p.Pixels.resize(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
+  for (int y = 0; y < rgb.height(); ++y) {
+    std::memcpy(&p.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width())],
+                rgb.constScanLine(y), static_cast<std::size_t>(rgb.width()) * 4);
+  }
+  return p;
+}
+
+QImage FromPixels(const TRgbaPixels& p) {
+  QImage image(p.Width, p.Height, QImage::Format_ARGB32);
+  for (int y = 0; y < p.Height; ++y) {
+    std::memcpy(image.scanLine(y),
+                &p.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.Width)],
+                static_cast<std::size_t>(p.Width) * 4);
+  }
+  return image;
+}
+
+const char* PlatePicture(char colour) {
+  switch (colour) {
+    case 'b':
+      return "SPBlue";
+    case 'g':
+      return "SPGreen";
+    case 'r':
+      return "SPRed";
+    case 'y':
+      return "SPYellow";
+    case 'o':
+      return "SPFiolet";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+TTableView::TTableView(const TTableLayout& layout, const TCardPictures& pictures,
+                       TFontRoles fonts)
+    : FLayout(layout), FPictures(pictures), FFonts(std::move(fonts)) {}
+
+QImage TTableView::ElementPicture(const TRect& r) const {
+  QImage image(std::max(r.Width, 1), std::max(r.Height, 1), QImage::Format_RGB32);
+  image.fill(Black);
+  const QImage background = FPictures.Background();
+  if (!background.isNull()) {
+    QPainter p(&image);
+    p.drawImage(-r.Left, -r.Top, background);
+  }
+  return image;
+}
+
+QFont TTableView::RoleFont(int role, int base, bool bold) const {
+  const TFontRole& r = FFonts[static_cast<std::size_t>(std::clamp(role, 1, 4) - 1)];
+  QFont font(r.Face);
+  font.setPixelSize(std::max(1, FontPixelSize(base, r.Percentage)));
+  font.setBold(bold);
+  return font;
+}
+
+void TTableView::DrawSmallFrame(QPainter& p, int x, int y, const QColor& colour) const {
+  // Four lines that leave the corner pixels open, which rounds the corners.
+  p.fillRect(x + 2, y, 67, 1, colour);
+  p.fillRect(x + 2, y + 95, 67, 1, colour);
+  p.fillRect(x, y + 2, 1, 92, colour);
+  p.fillRect(x + 70, y + 2, 1, 92, colour);
+}
+
+void TTableView::DrawCard(QPainter& p, int x, int y, TCard card) const {
+  if (card.IsEmpty()) return;
+  const bool real = NumberOfCard(card) != 0;
+  if (!IsSmallMode(FLayout)) {
+    if (real) {
+      DrawScaledCard(p, x, y, FPictures.LargeFace(card), FLayout.Card.CardW, FLayout.Card.CardH,
+                     true);
+    }
+    return;
+  }
+  DrawSmallFrame(p, x, y, Black);
+  if (card == OutlineCard) {
+    for (const QPoint c : {QPoint(1, 1), QPoint(69, 1), QPoint(1, 94), QPoint(69, 94)}) {
+      p.fillRect(x + c.x(), y + c.y(), 1, 1, Black);
+    }
+  } else if (real) {
+    const QImage face = FPictures.SmallFace(card);
+    if (!face.isNull()) p.drawImage(x + 1, y + 1, face);
+  }
+}
+
+void TTableView::DrawBack(QPainter& p, int x, int y) const {
+  if (!IsSmallMode(FLayout)) {
+    DrawScaledCard(p, x, y, FPictures.LargeBack(), FLayout.Card.CardW, FLayout.Card.CardH, true);
+    return;
+  }
+  DrawSmallFrame(p, x, y, Black);
+  const QImage back = FPictures.SmallBack();
+  if (!back.isNull()) p.drawImage(x + 1, y + 1, back);
+}
+
+void TTableView::DrawFlyingCard(QPainter& p, int x, int y, TCard card) const {
+  if (card == BackCard) {
+    DrawBack(p, x, y);
+  } else {
+    DrawCard(p, x, y, card);
+  }
+}
+
+void TTableView::DrawSelection(QPainter& p, int x, int y, bool inverted) const {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  if (IsSmallMode(FLayout)) {
+    if (inverted) {
+      p.setCompositionMode(QPainter::RasterOp_NotDestination);
+      DrawSmallFrame(p, x, y, Black);
+      p.fillRect(x + 1, y + 1, 69, 94, Black);
+    } else {
+      DrawSmallFrame(p, x, y, Orange);
+      p.setPen(Orange);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(x + 1, y + 1, 68, 93);
+    }
+    p.restore();
+    return;
+  }
+  const int w = FLayout.Card.CardW;
+  const int h = FLayout.Card.CardH;
+  const int r = FLayout.Card.CardMode == 2 ? 16 : Scaled(FLayout.Scale, 8);
+  QPainterPath rounded;
+  rounded.addRoundedRect(QRectF(x, y, w + 1, h + 1), r, r);
+  QPainterPath card;
+  card.addRect(QRectF(x, y, w, h));
+  if (inverted) {
+    // Inside the rounded outline only, so the card's see-through corners stay as they were
+    // and a second call restores the card exactly.
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.fillPath(rounded.intersected(card), Black);
+  } else {
+    p.setPen(QPen(Orange, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRect(x + 1, y + 1, w - 2, h - 2), r, r);
+  }
+  p.restore();
+}
+
+const QImage& TTableView::ScaledCard(const QImage& picture, int w, int h,
+                                     bool roundCorners) const {
+  const auto key = std::make_tuple(picture.cacheKey(), w, h, roundCorners);
+  if (const auto it = FScaledCache.find(key); it != FScaledCache.end()) return it->second;
+  if (FScaledCache.size() >= ScaledCacheLimit) FScaledCache.clear();
+
+  // Laid on black first: the filter sees the card as the table would without its alpha.
+  QImage onBlack(picture.size(), QImage::Format_RGB32);
+  onBlack.fill(Black);
+  {
+    QPainter p(&onBlack);
+    p.drawImage(0, 0, picture);
+  }
+  QImage scaled = FromPixels(ResampleSpline36(ToPixels(onBlack), w, h));
+  if (roundCorners) {
+    QImage mask(w, h, QImage::Format_RGB32);
+    mask.fill(CornerKey);
+    {
+      QPainter p(&mask);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setPen(Black);
+      p.setBrush(Black);
+      const int r = Scaled(FLayout.Scale, 8);
+      p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), r, r);
+    }
+    for (int y = 0; y < h; ++y) {
+      const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+      QRgb* c = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+      for (int x = 0; x < w; ++x) {
+        if ((m[x] & 0xFFFFFFu) == (CornerKey & 0xFFFFFFu)) c[x] = 0;
+      }
+    }
+  }
+  return FScaledCache.emplace(key, std::move(scaled)).first->second;
+}
+
+void TTableView::DrawScaledCard(QPainter& p, int x, int y, const QImage& picture, int w, int h,
+                                bool roundCorners) const {
+  if (picture.isNull() || w <= 0 || h <= 0) return;
+  if (picture.width() == w && picture.height() == h) {
+    p.drawImage(x, y, picture);
+    return;
+  }
+  p.drawImage(x, y, ScaledCard(picture, w, h, roundCorners));
+}
+
+QImage TTableView::DrawHand(const TGameState& s, int seat, bool faceUp) const {
+  const TRect area = HandPictureRect(FLayout, seat);
+  const int base = FLayout.Hand[seat].Top - area.Top;
+  // The band above the hand (seat 4) stays see-through except for the raised card, so the
+  // name plate it reaches into is not painted over.
+  QImage image(std::max(area.Width, 1), std::max(area.Height, 1),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.drawImage(0, base, ElementPicture(FLayout.Hand[seat]));
+  const int count = std::clamp(int{s.HandCount[seat]}, 0, TCardRow::High);
+  const int picked = seat == LocalSeat ? s.SelectedHandCard : 0;
+  const std::vector<TPoint> cards = HandCardPositions(FLayout, seat, count, picked);
+  for (int i = 1; i <= count; ++i) {
+    const TCard card = s.Hands[seat][i];
+    if (card.IsEmpty()) continue;
+    const TPoint at = cards[static_cast<std::size_t>(i - 1)];
+    if (faceUp) {
+      DrawCard(p, at.X, base + at.Y, card);
+    } else {
+      DrawBack(p, at.X, base + at.Y);
+    }
+  }
+  return image;
+}
+
+QImage TTableView::DrawTable(const TGameState& s, bool marks) const {
+  QImage image = ElementPicture(FLayout.Table);
+  QPainter p(&image);
+  const QImage yellow = FPictures.Picture("LightY");
+  const QImage red = FPictures.Picture("LightR");
+  // Every glow first, then the cards: at a scale of exactly 2 the lower row's glows reach
+  // into the upper row's cards and must not be drawn over them.
+  for (int slot = 1; slot <= CentreSlot; ++slot) {
+    const QImage& glow = slot == CentreSlot ? red : yellow;
+    if (!glow.isNull()) p.drawImage(ToQRect(GlowRect(FLayout, slot)), glow);
+  }
+  for (int slot = 1; slot <= CentreSlot; ++slot) {
+    const TCard card = s.Table[slot];
+    if (card.IsEmpty()) continue;
+    const TPoint at = SlotPosition(FLayout, slot);
+    DrawCard(p, at.X, at.Y, card);
+    if (marks && s.Selected.Contains(slot)) DrawSelection(p, at.X, at.Y, true);
+  }
+  return image;
+}
+
+QImage TTableView::DrawDeck(int deckLeft) const {
+  QImage image = ElementPicture(FLayout.Deck);
+  QPainter p(&image);
+  const bool small = FLayout.Scale.IsSmallWindow();
+  const TRect picture = DeckPictureRect(FLayout);
+  const QImage deck = FPictures.Picture(small ? "GKolodaSmall" : "GKolodaSmallB");
+  if (!deck.isNull()) {
+    if (small) {
+      p.drawImage(picture.Left, picture.Top, deck);
+    } else {
+      p.drawImage(ToQRect(picture), deck);
+    }
+  }
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPixelSize(20);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(Blue);
+  const QFontMetrics metrics(font);
+  const QString number = QString::number(deckLeft);
+  const int x =
+      CentredTextX(DeckNumberLeft(FLayout), DeckNumberRight(FLayout), metrics.horizontalAdvance(number));
+  p.drawText(x, DeckNumberTop(FLayout, metrics.height()) + metrics.ascent(), number);
+  for (int i = 1; i <= deckLeft; ++i) {
+    const TPoint at = PileBackPosition(FLayout, i);
+    DrawBack(p, at.X, at.Y);
+  }
+  return image;
+}
+
+QImage TTableView::DrawPlate(int seat, const QString& text, char colour) const {
+  const TRect& plate = FLayout.Plate[seat];
+  QImage image = ElementPicture(plate);
+  if (text.isEmpty()) return image;
+  QPainter p(&image);
+  const bool small = FLayout.Scale.IsSmallWindow();
+  if (const char* name = PlatePicture(colour)) {
+    QImage picture = FPictures.Picture(std::string(name) + (small ? "" : "B"));
+    if (!picture.isNull()) {
+      if (!small) {
+        TRgbaPixels pixels = ToPixels(picture);
+        ResizeBilinear(pixels, plate.Width, plate.Height);
+        picture = FromPixels(pixels);
+      }
+      p.drawImage(0, 0, picture);
+    }
+  }
+  const int base = PlateTextBase(FLayout, [&](int b) {
+    return QFontMetrics(RoleFont(2, b, true)).horizontalAdvance(text);
+  });
+  const QFont font = RoleFont(2, base, true);
+  const QFontMetrics metrics(font);
+  p.setFont(font);
+  p.setPen(Qt::white);
+  const int x = CentredTextX(0, plate.Width, metrics.horizontalAdvance(text));
+  p.drawText(x, (plate.Height - metrics.height()) / 2 + metrics.ascent(), text);
+  return image;
+}
+
+QImage TTableView::DrawDealCounter(const QString& gameWord, int gameDealNo) const {
+  const TRect& counter = FLayout.DealCounter;
+  QImage image = ElementPicture(counter);
+  QPainter p(&image);
+  const bool small = FLayout.Scale.IsSmallWindow();
+  const QImage frame = FPictures.Picture(small ? "RamkaCBSm" : "RamkaCBBg");
+  if (!frame.isNull()) {
+    if (small) {
+      p.drawImage(0, 0, frame);
+    } else {
+      p.drawImage(QRect(0, 0, counter.Width, counter.Height), frame);
+    }
+  }
+  const QFont font = RoleFont(1, DealCounterTextBase(FLayout), false);
+  const QFontMetrics metrics(font);
+  const QString text = gameWord + QLatin1Char(' ') + QString::number(gameDealNo);
+  p.setFont(font);
+  p.setPen(Blue);
+  p.drawText(CentredTextX(0, counter.Width, metrics.horizontalAdvance(text)),
+             DealCounterTextTop(FLayout) + metrics.ascent(), text);
+  return image;
+}
+
+QImage TTableView::DrawTurnPointer(int seat, bool shown) const {
+  const TRect& r = FLayout.Pointer[seat];
+  QImage image = ElementPicture(r);
+  if (!shown) return image;
+  const QImage hand = FPictures.Picture(seat == LocalSeat ? "Hand_Down" : "Hand_Up");
+  if (!hand.isNull()) {
+    QPainter p(&image);
+    p.drawImage(QRect(0, 0, r.Width, r.Height), hand);
+  }
+  return image;
+}
+
+QImage TTableView::DrawWindow(const TGameState& s, const TTableTexts& texts) const {
+  const TRect all{0, 0, FLayout.Scale.TableWidth, FLayout.Scale.TableHeight};
+  QImage image = ElementPicture(all);
+  QPainter p(&image);
+  const auto put = [&](const TRect& r, const QImage& element) { p.drawImage(r.Left, r.Top, element); };
+  put(FLayout.Table, DrawTable(s, true));
+  put(FLayout.Deck, DrawDeck(s.DeckLeft));
+  put(FLayout.DealCounter, DrawDealCounter(texts.GameWord, s.GameDealNo));
+  for (int seat = 1; seat <= PlayerCount; ++seat) {
+    const auto i = static_cast<std::size_t>(seat - 1);
+    put(FLayout.Plate[seat], DrawPlate(seat, texts.PlateText[i], texts.PlateColour[i]));
+    put(FLayout.Pointer[seat], DrawTurnPointer(seat, texts.PointerSeat == seat));
+  }
+  for (int seat = 1; seat <= PlayerCount; ++seat) {
+    const bool faceUp = seat == LocalSeat || texts.OpenHands;
+    put(HandPictureRect(FLayout, seat), DrawHand(s, seat, faceUp));
+  }
+  return image;
+}
+
+}  // namespace dorvessa

@@ -1,0 +1,91 @@
+#pragma once
+// TTableView: draws the game table with QPainter from the layout, the game state and the
+// pictures of a TCardPictures. Every element is drawn as its own picture of the element's
+// size that starts with its piece of the table background, so elements blend with the table;
+// the whole window can also be composed at once (the clean copy of a card flight, pictures
+// of the game). Stateless between calls apart from a cache of scaled card pictures; the
+// pictures given to the constructor must outlive the view. Make a new view when the window
+// size or the deck changes.
+//
+// Element pictures are opaque RGB32 images, so inverting marks can be undone exactly (the
+// local hand's picture alone has a see-through band, see DrawHand).
+
+#include <array>
+#include <map>
+#include <tuple>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "UCardPictures.h"
+#include "UDorvInt.h"
+#include "UTableLayout.h"
+
+namespace dorvessa {
+
+// A font role of the settings: face name and size percentage (roles 1..4: "decor",
+// "serif", "fixed", "conew").
+struct TFontRole {
+  QString Face = QStringLiteral("Comic Sans MS");
+  int Percentage = 100;
+};
+using TFontRoles = std::array<TFontRole, 4>;
+
+// What the window shows besides the game state: plate texts and colours ('b', 'g', 'r',
+// 'y', 'o'; empty text = no plate), the "Game" word of the deal counter, open hands, and
+// the seat of the turn pointer (0 = none).
+struct TTableTexts {
+  std::array<QString, 4> PlateText;
+  std::array<char, 4> PlateColour = {'y', 'y', 'y', 'y'};
+  QString GameWord = QStringLiteral("Game");
+  bool OpenHands = false;
+  int PointerSeat = 0;
+};
+
+// The pseudo-card "No": an outlined empty place.
+inline constexpr TCard OutlineCard{'N', 'o'};
+// The card code "00" of a flight: a card seen from its back.
+inline constexpr TCard BackCard{'0', '0'};
+
+class TTableView {
+ public:
+  TTableView(const TTableLayout& layout, const TCardPictures& pictures, TFontRoles fonts = {});
+
+  const TTableLayout& Layout() const { return FLayout; }
+
+  // Primitives at (x, y) of a painter's device.
+  void DrawCard(QPainter& p, int x, int y, TCard card) const;
+  void DrawBack(QPainter& p, int x, int y) const;
+  void DrawSelection(QPainter& p, int x, int y, bool inverted) const;
+  void DrawScaledCard(QPainter& p, int x, int y, const QImage& picture, int w, int h,
+                      bool roundCorners) const;
+  // A flying card (a face, or BackCard) as the flights draw it.
+  void DrawFlyingCard(QPainter& p, int x, int y, TCard card) const;
+
+  // Elements, each as a picture of its element's size. A hand's picture covers
+  // HandPictureRect; its band above the hand is transparent but for the raised card.
+  QImage DrawHand(const TGameState& s, int seat, bool faceUp) const;
+  // With `marks` every slot of s.Selected gets its inverted selection mark.
+  QImage DrawTable(const TGameState& s, bool marks) const;
+  QImage DrawDeck(int deckLeft) const;
+  QImage DrawPlate(int seat, const QString& text, char colour) const;
+  QImage DrawDealCounter(const QString& gameWord, int gameDealNo) const;
+  QImage DrawTurnPointer(int seat, bool shown) const;
+  // The whole table as the window shows it.
+  QImage DrawWindow(const TGameState& s, const TTableTexts& texts) const;
+
+ private:
+  QImage ElementPicture(const TRect& r) const;
+  QFont RoleFont(int role, int base, bool bold) const;
+  void DrawSmallFrame(QPainter& p, int x, int y, const QColor& colour) const;
+  const QImage& ScaledCard(const QImage& picture, int w, int h, bool roundCorners) const;
+
+  TTableLayout FLayout;
+  const TCardPictures& FPictures;
+  TFontRoles FFonts;
+  mutable std::map<std::tuple<qint64, int, int, bool>, QImage> FScaledCache;
+};
+
+}  // namespace dorvessa
