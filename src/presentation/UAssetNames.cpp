@@ -157,9 +157,4 @@ std::string DownloadFileName(int kind) {
   return At(Files, kind);
 }
 
-TEllipseBox FaceEllipseBox(bool smallPicture, bool wideDeck) {
-  if (smallPicture) return {10, 10, 84, 59};
-  return wideDeck ? TEllipseBox{10, 10, 188, 136} : TEllipseBox{10, 10, 188, 116};
-}
-
 }  // namespace dorvessa

@@ -54,11 +54,4 @@ std::string BackgroundLibraryOf(int style, int colour);
 // The file fetched by each download kind 1..9; empty for others.
 std::string DownloadFileName(int kind);
 
-// The elliptical region of a library face that is stored inverted: bounding box in the
-// picture's own pixels, outline included.
-struct TEllipseBox {
-  int Left, Top, Right, Bottom;
-};
-TEllipseBox FaceEllipseBox(bool smallPicture, bool wideDeck);
-
 }  // namespace dorvessa
