@@ -26,8 +26,9 @@ function(dorvessa_embed_own_archive target)
   set_source_files_properties(${dir}/UOwnArchive_${target}.cpp PROPERTIES
     OBJECT_DEPENDS ${DORVESSA_EMBED_COPY})
   add_dependencies(${target} ${target}_own_archive)
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR}
-    CALL _dorvessa_embed_wait_for_assets ${target}_own_archive)
+  # Deferred arguments are expanded when the call runs, so the name is written in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+    CALL _dorvessa_embed_wait_for_assets [[${target}_own_archive]])")
 endfunction()
 
 function(_dorvessa_embed_wait_for_assets copy_target)

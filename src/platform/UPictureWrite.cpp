@@ -45,6 +45,8 @@ bool WriteResourceLibrary(const std::filesystem::path& file,
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     byName[name] = &e.FBytes;
   }
+  std::error_code folderError;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
   int error = 0;
   // libzip writes into a temporary file and renames it on zip_close.
   zip* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);

@@ -10,21 +10,27 @@ TResourceLibrary::TResourceLibrary(TResourceLibrary&&) noexcept = default;
 TResourceLibrary& TResourceLibrary::operator=(TResourceLibrary&&) noexcept = default;
 TResourceLibrary::~TResourceLibrary() = default;
 
+// Opened without ZIP_CHECKCONS, which refuses the valid archives of tools that write data
+// descriptors (cmake -E tar, streaming writers); every entry is checked when it is read.
 std::optional<TResourceLibrary> TResourceLibrary::OpenFile(const std::filesystem::path& file) {
+  // libzip takes an empty file for an empty archive; for us it is a failed write.
+  std::error_code sizeError;
+  if (std::filesystem::file_size(file, sizeError) == 0 || sizeError) return std::nullopt;
   int error = 0;
-  zip* archive = zip_open(file.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  zip* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
   if (archive == nullptr) return std::nullopt;
   return TResourceLibrary(archive);
 }
 
 std::optional<TResourceLibrary> TResourceLibrary::OpenMemory(std::span<const uint8_t> data) {
+  if (data.empty()) return std::nullopt;
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(data.data(), data.size(), 0, &error);
   zip_error_fini(&error);
   if (source == nullptr) return std::nullopt;
   zip_error_init(&error);
-  zip* archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  zip* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
   zip_error_fini(&error);
   if (archive == nullptr) {
     zip_source_free(source);
