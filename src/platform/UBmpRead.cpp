@@ -86,15 +86,14 @@ std::optional<TPicture> DecodeBmp(TBytes d) {
   const TBmpHeader& h = *header;
   const auto stride = static_cast<std::size_t>((h.FWidth * h.FBits + 31) / 32 * 4);
   const auto height = static_cast<std::size_t>(h.FHeight);
-  if (h.FDataOffset > d.size() || (d.size() - h.FDataOffset) / stride < height)
-    return std::nullopt;
+  if (h.FDataOffset > d.size() || (d.size() - h.FDataOffset) / stride < height) return std::nullopt;
 
   std::array<TRgba, 256> palette{};
   const bool paletted = h.FBits <= 8;
   if (paletted) {
     const std::size_t maxColours = std::size_t{1} << h.FBits;
-    const std::size_t colours = h.FColoursUsed == 0 || h.FColoursUsed > maxColours
-                                    ? maxColours : h.FColoursUsed;
+    const std::size_t colours =
+        h.FColoursUsed == 0 || h.FColoursUsed > maxColours ? maxColours : h.FColoursUsed;
     const std::size_t at = 14 + h.FHeaderSize;
     for (std::size_t i = 0; i < colours && at + 4 * i + 4 <= h.FDataOffset; ++i)
       palette[i] = TRgba{d[at + 4 * i + 2], d[at + 4 * i + 1], d[at + 4 * i], 255};

@@ -18,9 +18,13 @@ fs::path DataHome() {
 
 }  // namespace
 
-fs::path FamilyDirectory() { return DataHome() / "qel"; }
+fs::path FamilyDirectory() {
+  return DataHome() / "qel";
+}
 
-fs::path ProgramDirectory() { return FamilyDirectory() / "dorvessa4"; }
+fs::path ProgramDirectory() {
+  return FamilyDirectory() / "dorvessa4";
+}
 
 fs::path DataDirectory() {
   std::error_code error;
@@ -59,7 +63,8 @@ bool ResourceLibraryPresent(std::string_view fileName) {
   // The radio's station list is a plain file beside the libraries.
   for (const fs::path& folder : folders) {
     std::error_code error;
-    if (fs::is_regular_file(folder / fileName, error) && fs::file_size(folder / fileName, error) > 0)
+    if (fs::is_regular_file(folder / fileName, error) &&
+        fs::file_size(folder / fileName, error) > 0)
       return true;
   }
   return false;

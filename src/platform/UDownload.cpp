@@ -84,9 +84,8 @@ TDownloadResult DownloadFile(const std::string& url, const fs::path& target,
 
 std::string_view ResourceLibraryFileName(int kind) {
   static constexpr std::array<std::string_view, 9> Names = {
-      "QelCards06A.dll",   "QelCards06B.dll", "QelBackG03.dll",
-      "QelCalendar01.dll", "QelRadio.rad",    "QelRadio02.dll",
-      "QelCVoice3.dll",    "QelCards06C.dll", "QelCGraph1.dll"};
+      "QelCards06A.dll", "QelCards06B.dll", "QelBackG03.dll",  "QelCalendar01.dll", "QelRadio.rad",
+      "QelRadio02.dll",  "QelCVoice3.dll",  "QelCards06C.dll", "QelCGraph1.dll"};
   if (kind < 1 || kind > static_cast<int>(Names.size())) return {};
   return Names[static_cast<std::size_t>(kind - 1)];
 }

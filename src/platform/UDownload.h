@@ -29,7 +29,8 @@ using TDownloadCheck = std::function<bool(const std::filesystem::path&)>;
 
 // Fetches `url` (http or https; redirects followed) into `target`.
 TDownloadResult DownloadFile(const std::string& url, const std::filesystem::path& target,
-                             const TDownloadCheck& check = {}, const TDownloadOptions& options = {});
+                             const TDownloadCheck& check = {},
+                             const TDownloadOptions& options = {});
 
 // The file of a download kind: 1 QelCards06A.dll, 2 QelCards06B.dll, 3 QelBackG03.dll,
 // 4 QelCalendar01.dll, 5 QelRadio.rad, 6 QelRadio02.dll, 7 QelCVoice3.dll, 8 QelCards06C.dll,

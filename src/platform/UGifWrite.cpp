@@ -41,10 +41,9 @@ bool PutFrame(GifFileType* gif, const TAnimationFrame& frame) {
   }
   int mapSize = 256;
   std::unique_ptr<ColorMapObject, TMapFree> map(GifMakeMapObject(mapSize, nullptr));
-  if (!map ||
-      GifQuantizeBuffer(static_cast<unsigned>(p.Width()), static_cast<unsigned>(p.Height()),
-                        &mapSize, red.data(), green.data(), blue.data(), indices.data(),
-                        map->Colors) == GIF_ERROR)
+  if (!map || GifQuantizeBuffer(static_cast<unsigned>(p.Width()), static_cast<unsigned>(p.Height()),
+                                &mapSize, red.data(), green.data(), blue.data(), indices.data(),
+                                map->Colors) == GIF_ERROR)
     return false;
 
   GraphicsControlBlock gcb{};
@@ -57,7 +56,8 @@ bool PutFrame(GifFileType* gif, const TAnimationFrame& frame) {
       EGifPutImageDesc(gif, 0, 0, p.Width(), p.Height(), false, map.get()) == GIF_ERROR)
     return false;
   for (int y = 0; y < p.Height(); ++y) {
-    GifByteType* row = indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.Width());
+    GifByteType* row =
+        indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(p.Width());
     if (EGifPutLine(gif, row, p.Width()) == GIF_ERROR) return false;
   }
   return true;
@@ -87,7 +87,9 @@ std::optional<std::vector<uint8_t>> EncodeAnimatedGif(const std::vector<TAnimati
   return out;
 }
 
-void TGifRecording::Start() { FFrames.clear(); }
+void TGifRecording::Start() {
+  FFrames.clear();
+}
 
 bool TGifRecording::Capture(const TPicture& picture, int delayMs) {
   if (Full() || picture.Empty()) return false;

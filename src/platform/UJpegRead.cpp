@@ -81,8 +81,8 @@ std::optional<TPicture> DecodeJpeg(TBytes data) {
   if (JpegBegin(&reader, data.data(), static_cast<unsigned long>(data.size()))) {
     const long long pixels =
         static_cast<long long>(reader.FInfo.image_width) * reader.FInfo.image_height;
-    const bool cmyk = reader.FInfo.jpeg_color_space == JCS_CMYK ||
-                      reader.FInfo.jpeg_color_space == JCS_YCCK;
+    const bool cmyk =
+        reader.FInfo.jpeg_color_space == JCS_CMYK || reader.FInfo.jpeg_color_space == JCS_YCCK;
     if (pixels > 0 && pixels <= MaxPicturePixels) {
       const bool grey = reader.FInfo.jpeg_color_space == JCS_GRAYSCALE;
       TPicture picture(static_cast<int>(reader.FInfo.image_width),

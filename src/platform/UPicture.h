@@ -45,7 +45,8 @@ class TPicture {
  private:
   std::size_t Offset(int x, int y) const {
     return (static_cast<std::size_t>(y) * static_cast<std::size_t>(FWidth) +
-            static_cast<std::size_t>(x)) * 4;
+            static_cast<std::size_t>(x)) *
+           4;
   }
 
   int FWidth = 0;

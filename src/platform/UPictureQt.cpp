@@ -8,7 +8,8 @@ QImage PictureToImage(const TPicture& picture) {
   if (picture.Empty()) return {};
   QImage image(picture.Width(), picture.Height(), QImage::Format_RGBA8888);
   const auto rowBytes = static_cast<std::size_t>(picture.Width()) * 4;
-  for (int y = 0; y < picture.Height(); ++y) std::memcpy(image.scanLine(y), picture.Row(y), rowBytes);
+  for (int y = 0; y < picture.Height(); ++y)
+    std::memcpy(image.scanLine(y), picture.Row(y), rowBytes);
   return image;
 }
 
@@ -18,7 +19,8 @@ TPicture PictureFromImage(const QImage& image) {
   TPicture picture(rgba.width(), rgba.height(), TRgba{},
                    image.hasAlphaChannel() ? TColourType::RGBA : TColourType::RGB);
   const auto rowBytes = static_cast<std::size_t>(picture.Width()) * 4;
-  for (int y = 0; y < picture.Height(); ++y) std::memcpy(picture.Row(y), rgba.constScanLine(y), rowBytes);
+  for (int y = 0; y < picture.Height(); ++y)
+    std::memcpy(picture.Row(y), rgba.constScanLine(y), rowBytes);
   return picture;
 }
 

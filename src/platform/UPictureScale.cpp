@@ -35,8 +35,9 @@ std::string ResizePng(TPicture& picture, int width, int height) {
                             fx * fy * (d.*channel);
         return ClampByte(RoundRatio(sum, int64_t{width} * height));
       };
-      result.SetPixel(x, y, TRgba{blend(&TRgba::R), blend(&TRgba::G), blend(&TRgba::B),
-                                  alpha ? blend(&TRgba::A) : uint8_t{255}});
+      result.SetPixel(x, y,
+                      TRgba{blend(&TRgba::R), blend(&TRgba::G), blend(&TRgba::B),
+                            alpha ? blend(&TRgba::A) : uint8_t{255}});
     }
   }
   picture = std::move(result);
@@ -99,7 +100,8 @@ TPicture ResampleSpline36(const TPicture& picture, int width, int height) {
     for (int x = 0; x < sw; ++x) {
       const TRgba c = picture.Pixel(x, y);
       double* out = &source[(static_cast<std::size_t>(y) * static_cast<std::size_t>(sw) +
-                             static_cast<std::size_t>(x)) * 3];
+                             static_cast<std::size_t>(x)) *
+                            3];
       out[0] = static_cast<double>(RoundRatio(c.R * c.A, 255));
       out[1] = static_cast<double>(RoundRatio(c.G * c.A, 255));
       out[2] = static_cast<double>(RoundRatio(c.B * c.A, 255));
@@ -112,8 +114,9 @@ TPicture ResampleSpline36(const TPicture& picture, int width, int height) {
       for (const TTap& t : columns[x])
         for (std::size_t c = 0; c < 3; ++c)
           across[(y * static_cast<std::size_t>(width) + x) * 3 + c] +=
-              t.FWeight * source[(y * static_cast<std::size_t>(sw) +
-                                  static_cast<std::size_t>(t.FIndex)) * 3 + c];
+              t.FWeight *
+              source[(y * static_cast<std::size_t>(sw) + static_cast<std::size_t>(t.FIndex)) * 3 +
+                     c];
 
   const auto rows = FilterTaps(sh, height);
   TPicture result(width, height, TRgba{}, TColourType::RGB);
@@ -122,9 +125,11 @@ TPicture ResampleSpline36(const TPicture& picture, int width, int height) {
       double sum[3] = {0, 0, 0};
       for (const TTap& t : rows[static_cast<std::size_t>(y)])
         for (std::size_t c = 0; c < 3; ++c)
-          sum[c] += t.FWeight * across[(static_cast<std::size_t>(t.FIndex) *
-                                            static_cast<std::size_t>(width) +
-                                        static_cast<std::size_t>(x)) * 3 + c];
+          sum[c] += t.FWeight *
+                    across[(static_cast<std::size_t>(t.FIndex) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(x)) *
+                               3 +
+                           c];
       auto channel = [](double v) { return ClampByte(static_cast<int64_t>(RoundHalfEven(v))); };
       result.SetPixel(x, y, TRgba{channel(sum[0]), channel(sum[1]), channel(sum[2]), 255});
     }

@@ -9,7 +9,9 @@ namespace dorvessa {
 
 namespace {
 
-uint8_t Part(int64_t value, int64_t tenths) { return ClampByte(RoundRatio(value * tenths, 10)); }
+uint8_t Part(int64_t value, int64_t tenths) {
+  return ClampByte(RoundRatio(value * tenths, 10));
+}
 
 // x := round(k / 100 * (255 - x) + x); above 100 percent the result stays white.
 uint8_t Lighten(uint8_t x, int klight) {
@@ -28,11 +30,11 @@ void MakeOrange(TRgba& c, uint8_t blue) {
   c.G = ClampByte(c.B + RoundRatio(4 * (int64_t{c.R} - c.B), 10));
 }
 
-constexpr uint32_t Gradient30[] = {
-    0x800000, 0x110000, 0x875B5B, 0xE8ADAD, 0xDFA3A3, 0xD79999, 0xCF9191, 0xC88888, 0xC27F7F,
-    0xBC7575, 0xB86C6C, 0xB46363, 0xB25959, 0xB05050, 0x982424, 0x880000, 0x900000, 0x990000,
-    0xA10000, 0xAA0000, 0xB20000, 0xBB0000, 0xC30000, 0xCC0000, 0xD40000, 0xDD0000, 0xE50000,
-    0xEE0000, 0x800000};
+constexpr uint32_t Gradient30[] = {0x800000, 0x110000, 0x875B5B, 0xE8ADAD, 0xDFA3A3, 0xD79999,
+                                   0xCF9191, 0xC88888, 0xC27F7F, 0xBC7575, 0xB86C6C, 0xB46363,
+                                   0xB25959, 0xB05050, 0x982424, 0x880000, 0x900000, 0x990000,
+                                   0xA10000, 0xAA0000, 0xB20000, 0xBB0000, 0xC30000, 0xCC0000,
+                                   0xD40000, 0xDD0000, 0xE50000, 0xEE0000, 0x800000};
 constexpr uint32_t Gradient45[] = {
     0x800000, 0x0B0000, 0x845D5D, 0xEFB4B4, 0xE9AFAF, 0xE3A9A9, 0xDDA2A2, 0xD79C9C, 0xD29696,
     0xCE9090, 0xC98B8B, 0xC48585, 0xC17F7F, 0xBD7979, 0xBA7373, 0xB76D6D, 0xB56767, 0xB26161,
@@ -56,13 +58,26 @@ TRgba RecolourButtonColour(TRgba c, TColorSB scheme, int klight, bool nata) {
   const bool touched = !nata || NearRed(c);
   const TRgba old = c;
   switch (scheme) {
-    case TColorSB::DRed: break;
-    case TColorSB::DGreen: c = {old.G, old.R, old.B, old.A}; break;
-    case TColorSB::DBlue: c = {old.B, old.R, old.R, old.A}; break;
-    case TColorSB::DNavy: c = {old.B, old.G, old.R, old.A}; break;
-    case TColorSB::DYellow: c = {old.R, old.R, old.B, old.A}; break;
-    case TColorSB::DViolet: c = {old.R, old.G, old.R, old.A}; break;
-    case TColorSB::DOrang: MakeOrange(c, c.B); break;
+    case TColorSB::DRed:
+      break;
+    case TColorSB::DGreen:
+      c = {old.G, old.R, old.B, old.A};
+      break;
+    case TColorSB::DBlue:
+      c = {old.B, old.R, old.R, old.A};
+      break;
+    case TColorSB::DNavy:
+      c = {old.B, old.G, old.R, old.A};
+      break;
+    case TColorSB::DYellow:
+      c = {old.R, old.R, old.B, old.A};
+      break;
+    case TColorSB::DViolet:
+      c = {old.R, old.G, old.R, old.A};
+      break;
+    case TColorSB::DOrang:
+      MakeOrange(c, c.B);
+      break;
     case TColorSB::DCards:
       if (!nata) {
         c = {Part(old.R, 7), 0, old.R, old.A};
@@ -88,10 +103,14 @@ void RecolourButtonPicture(TPicture& picture, TColorSB scheme, int klight, bool 
 
 int ButtonHeightClass(int height) {
   switch (height) {
-    case 30: return 1;
-    case 45: return 2;
-    case 60: return 3;
-    default: return 0;
+    case 30:
+      return 1;
+    case 45:
+      return 2;
+    case 60:
+      return 3;
+    default:
+      return 0;
   }
 }
 
@@ -99,17 +118,21 @@ TButtonSkin ButtonSkin(int height, bool nata) {
   TButtonSkin skin = height <= 30   ? TButtonSkin{nata ? "Q29" : "R29", 8, 30, 0}
                      : height <= 45 ? TButtonSkin{nata ? "Q44" : "R44", 13, 45, 0}
                                     : TButtonSkin{nata ? "Q59" : "R59", 17, 60, 0};
-  skin.FScaledCap = static_cast<int>(
-      RoundRatio(int64_t{skin.FCapWidth} * height, skin.FReferenceHeight));
+  skin.FScaledCap =
+      static_cast<int>(RoundRatio(int64_t{skin.FCapWidth} * height, skin.FReferenceHeight));
   return skin;
 }
 
 std::span<const uint32_t> ButtonGradient(int heightClass) {
   switch (heightClass) {
-    case 1: return Gradient30;
-    case 2: return Gradient45;
-    case 3: return Gradient60;
-    default: return {};
+    case 1:
+      return Gradient30;
+    case 2:
+      return Gradient45;
+    case 3:
+      return Gradient60;
+    default:
+      return {};
   }
 }
 
@@ -125,13 +148,26 @@ TRgba ButtonGradientColour(int heightClass, int line, TColorSB scheme, int kligh
 TRgba RecolourCaptionColour(TRgba c, int captionColour) {
   const TRgba old = c;
   switch (captionColour) {
-    case 2: MakeOrange(c, std::min(c.B, c.G)); break;
-    case 3: c.G = old.R; break;
-    case 4: c = {old.G, old.R, old.B, old.A}; break;
-    case 5: c = {old.B, old.R, old.R, old.A}; break;
-    case 6: c = {old.B, old.G, old.R, old.A}; break;
-    case 7: c.B = old.R; break;
-    default: break;
+    case 2:
+      MakeOrange(c, std::min(c.B, c.G));
+      break;
+    case 3:
+      c.G = old.R;
+      break;
+    case 4:
+      c = {old.G, old.R, old.B, old.A};
+      break;
+    case 5:
+      c = {old.B, old.R, old.R, old.A};
+      break;
+    case 6:
+      c = {old.B, old.G, old.R, old.A};
+      break;
+    case 7:
+      c.B = old.R;
+      break;
+    default:
+      break;
   }
   return c;
 }

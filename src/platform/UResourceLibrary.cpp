@@ -4,7 +4,9 @@
 
 namespace dorvessa {
 
-void TResourceLibrary::TZipCloser::operator()(zip* archive) const { zip_discard(archive); }
+void TResourceLibrary::TZipCloser::operator()(zip* archive) const {
+  zip_discard(archive);
+}
 
 TResourceLibrary::TResourceLibrary(TResourceLibrary&&) noexcept = default;
 TResourceLibrary& TResourceLibrary::operator=(TResourceLibrary&&) noexcept = default;
@@ -68,8 +70,10 @@ std::optional<std::vector<uint8_t>> TResourceLibrary::Find(std::string_view type
   bool intact = true;
   while (intact && done < bytes.size()) {
     const zip_int64_t n = zip_fread(file, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) intact = false;
-    else done += static_cast<zip_uint64_t>(n);
+    if (n <= 0)
+      intact = false;
+    else
+      done += static_cast<zip_uint64_t>(n);
   }
   // Reading on to the end makes libzip check the CRC, and finds an entry longer than stated.
   uint8_t extra = 0;

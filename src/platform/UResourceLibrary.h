@@ -18,8 +18,8 @@ struct zip;
 
 namespace dorvessa {
 
-inline constexpr std::string_view ResBitmap = "BITMAP";        // .bmp file bytes
-inline constexpr std::string_view ResRcData = "RCDATA";        // raw bytes: PNG, WAV, MIDI
+inline constexpr std::string_view ResBitmap = "BITMAP";  // .bmp file bytes
+inline constexpr std::string_view ResRcData = "RCDATA";  // raw bytes: PNG, WAV, MIDI
 inline constexpr std::string_view ResJpeg = "JPEG";
 inline constexpr std::string_view ResGif = "GIF";
 inline constexpr std::string_view ResAniCursor = "ANICURSOR";

@@ -26,8 +26,9 @@ void ExpectClose(TRgba actual, TRgba expected) {
 const TRgba Felt{0, 128, 0, 255}, Gold{250, 200, 40, 255}, Ink{20, 20, 120, 255};
 
 TEST(GifWrite, FramesComeBackWithTheirDelaysAndLoopForEver) {
-  const std::vector<TAnimationFrame> frames = {
-      {Halves(8, 6, Felt, Gold), 100}, {Halves(8, 6, Gold, Ink), 245}, {Halves(4, 2, Ink, Ink), 5000}};
+  const std::vector<TAnimationFrame> frames = {{Halves(8, 6, Felt, Gold), 100},
+                                               {Halves(8, 6, Gold, Ink), 245},
+                                               {Halves(4, 2, Ink, Ink), 5000}};
   const auto gif = EncodeAnimatedGif(frames);
   ASSERT_TRUE(gif);
   const std::optional<TAnimation> back = DecodeGif(*gif);
@@ -58,7 +59,7 @@ TEST(GifRecording, SkipsRepeatsStopsAtTheCapAndHoldsTheLastFrame) {
   EXPECT_TRUE(recording.Capture(a, 100));
   EXPECT_FALSE(recording.Capture(a, 100));  // byte for byte the previous one
   EXPECT_TRUE(recording.Capture(b, 100));
-  EXPECT_TRUE(recording.Capture(a, 100));   // equal to an older frame only
+  EXPECT_TRUE(recording.Capture(a, 100));            // equal to an older frame only
   const TPicture taller = Halves(6, 5, Felt, Gold);  // a different size counts as new
   EXPECT_TRUE(recording.Capture(taller, 100));
   EXPECT_EQ(recording.FrameCount(), 4);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <csetjmp>
+#include <cstdio>
 #include <vector>
 
 #include <jpeglib.h>
@@ -77,21 +77,42 @@ TEST(BmpRead, DecodesEveryStoredLayout) {
   };
   const Case cases[] = {
       // 3 pixels of 24 bits: 9 bytes, padded to 12.
-      {"24 bit bottom-up", test::Bmp24({{red, blue, white}, {blue, white, red}}, false),
-       TColourType::RGB, {red, blue, white}, {blue, white, red}},
-      {"24 bit top-down", test::Bmp24({{red, blue, white}, {blue, white, red}}, true),
-       TColourType::RGB, {red, blue, white}, {blue, white, red}},
-      {"32 bit with alpha", test::Bmp32({{TRgba{10, 20, 30, 128}}, {red}}, false),
-       TColourType::RGBA, {TRgba{10, 20, 30, 128}}, {red}},
+      {"24 bit bottom-up",
+       test::Bmp24({{red, blue, white}, {blue, white, red}}, false),
+       TColourType::RGB,
+       {red, blue, white},
+       {blue, white, red}},
+      {"24 bit top-down",
+       test::Bmp24({{red, blue, white}, {blue, white, red}}, true),
+       TColourType::RGB,
+       {red, blue, white},
+       {blue, white, red}},
+      {"32 bit with alpha",
+       test::Bmp32({{TRgba{10, 20, 30, 128}}, {red}}, false),
+       TColourType::RGBA,
+       {TRgba{10, 20, 30, 128}},
+       {red}},
       // All fourth bytes 0: the writer left them unused, the picture is opaque.
-      {"32 bit unused fourth byte", test::Bmp32({{TRgba{10, 20, 30, 0}}, {TRgba{1, 2, 3, 0}}}, false),
-       TColourType::RGB, {TRgba{10, 20, 30, 255}}, {TRgba{1, 2, 3, 255}}},
-      {"8 bit palette", test::BmpPalette(8, {red, blue}, {{0, 1, 1}, {1, 0, 0}}),
-       TColourType::Palette, {red, blue, blue}, {blue, red, red}},
-      {"4 bit palette", test::BmpPalette(4, {red, blue, white}, {{2, 1, 0}, {0, 2, 1}}),
-       TColourType::Palette, {white, blue, red}, {red, white, blue}},
-      {"1 bit palette", test::BmpPalette(1, {red, blue}, {{1, 0, 1}, {0, 0, 1}}),
-       TColourType::Palette, {blue, red, blue}, {red, red, blue}},
+      {"32 bit unused fourth byte",
+       test::Bmp32({{TRgba{10, 20, 30, 0}}, {TRgba{1, 2, 3, 0}}}, false),
+       TColourType::RGB,
+       {TRgba{10, 20, 30, 255}},
+       {TRgba{1, 2, 3, 255}}},
+      {"8 bit palette",
+       test::BmpPalette(8, {red, blue}, {{0, 1, 1}, {1, 0, 0}}),
+       TColourType::Palette,
+       {red, blue, blue},
+       {blue, red, red}},
+      {"4 bit palette",
+       test::BmpPalette(4, {red, blue, white}, {{2, 1, 0}, {0, 2, 1}}),
+       TColourType::Palette,
+       {white, blue, red},
+       {red, white, blue}},
+      {"1 bit palette",
+       test::BmpPalette(1, {red, blue}, {{1, 0, 1}, {0, 0, 1}}),
+       TColourType::Palette,
+       {blue, red, blue},
+       {red, red, blue}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -114,12 +135,12 @@ TEST(BmpRead, RefusesForgedHeaders) {
     return b;
   };
   EXPECT_TRUE(DecodeBmp(good));
-  EXPECT_FALSE(DecodeBmp(patched(18, 0)));            // width 0
-  EXPECT_FALSE(DecodeBmp(patched(18, 0x7FFFFFFF)));   // width beyond any file
-  EXPECT_FALSE(DecodeBmp(patched(22, 0x80000000)));   // height INT_MIN
-  EXPECT_FALSE(DecodeBmp(patched(22, 3)));            // more rows than bytes
-  EXPECT_FALSE(DecodeBmp(patched(10, 0xFFFFFFF0)));   // data offset past the end
-  EXPECT_FALSE(DecodeBmp(patched(30, 1)));            // run-length compression
+  EXPECT_FALSE(DecodeBmp(patched(18, 0)));           // width 0
+  EXPECT_FALSE(DecodeBmp(patched(18, 0x7FFFFFFF)));  // width beyond any file
+  EXPECT_FALSE(DecodeBmp(patched(22, 0x80000000)));  // height INT_MIN
+  EXPECT_FALSE(DecodeBmp(patched(22, 3)));           // more rows than bytes
+  EXPECT_FALSE(DecodeBmp(patched(10, 0xFFFFFFF0)));  // data offset past the end
+  EXPECT_FALSE(DecodeBmp(patched(30, 1)));           // run-length compression
 }
 
 TEST(GifRead, ComposesFramesWithTransparencyAndDisposal) {

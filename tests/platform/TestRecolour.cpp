@@ -48,8 +48,8 @@ TEST(ButtonRecolour, LightensTowardsWhite) {
     TRgba out;
   };
   const Case cases[] = {
-      {Red, 50, {255, 128, 128, 255}},          // 127.5 -> 128
-      {{2, 1, 5, 9}, 50, {128, 128, 130, 9}},   // 128.5 -> 128; alpha kept
+      {Red, 50, {255, 128, 128, 255}},         // 127.5 -> 128
+      {{2, 1, 5, 9}, 50, {128, 128, 130, 9}},  // 128.5 -> 128; alpha kept
       {{5, 5, 5, 255}, 30, {80, 80, 80, 255}},
       {{0, 100, 255, 255}, 100, {255, 255, 255, 255}},
       {{0, 100, 255, 255}, 200, {255, 255, 255, 255}},  // beyond 100 % stays white
@@ -103,7 +103,7 @@ TEST(ButtonGradient, TablesAndTheirColours) {
       {2, 43, TColorSB::DRed, 0, {0xF4, 0, 0, 255}},
       {3, 2, TColorSB::DRed, 50, {132, 128, 128, 255}},  // #090000 lightened by half
       {3, 58, TColorSB::DNavy, 0, {0, 0, 0xF6, 255}},
-      {1, 30, TColorSB::DRed, 0, {0, 0, 0, 255}},        // past the table: black
+      {1, 30, TColorSB::DRed, 0, {0, 0, 0, 255}},  // past the table: black
   };
   for (const Case& c : cases)
     EXPECT_EQ(ButtonGradientColour(c.heightClass, c.line, c.scheme, c.k), c.colour)
@@ -118,8 +118,8 @@ TEST(ButtonSkin, PictureSetAndCapWidthByHeight) {
     int heightClass, cap;
   };
   const Case cases[] = {
-      {30, false, "R29", 1, 8}, {20, false, "R29", 0, 5},  {36, false, "R44", 0, 10},
-      {45, true, "Q44", 2, 13}, {46, false, "R59", 0, 13}, {60, true, "Q59", 3, 17},
+      {30, false, "R29", 1, 8},  {20, false, "R29", 0, 5},  {36, false, "R44", 0, 10},
+      {45, true, "Q44", 2, 13},  {46, false, "R59", 0, 13}, {60, true, "Q59", 3, 17},
       {90, false, "R59", 0, 26},  // 17 x 90 / 60 = 25.5 -> 26
   };
   for (const Case& c : cases) {

@@ -12,7 +12,8 @@ namespace dorvessa::test {
 class TTempFolderTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "dorvessa-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "dorvessa-test-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     FFolder = pattern;
     setenv("XDG_DATA_HOME", (FFolder / "xdg").c_str(), 1);

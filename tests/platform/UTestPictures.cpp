@@ -12,8 +12,10 @@ TPicture Gradient(int width, int height, bool alpha) {
   TPicture p(width, height, TRgba{}, alpha ? TColourType::RGBA : TColourType::RGB);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      p.SetPixel(x, y, TRgba{static_cast<uint8_t>(20 * x), static_cast<uint8_t>(30 * y),
-                             static_cast<uint8_t>(x + y), static_cast<uint8_t>(alpha ? 255 - 9 * x : 255)});
+      p.SetPixel(
+          x, y,
+          TRgba{static_cast<uint8_t>(20 * x), static_cast<uint8_t>(30 * y),
+                static_cast<uint8_t>(x + y), static_cast<uint8_t>(alpha ? 255 - 9 * x : 255)});
   return p;
 }
 
@@ -57,8 +59,10 @@ std::vector<uint8_t> Jpeg(const TPicture& picture, bool grey) {
     row.clear();
     for (int x = 0; x < picture.Width(); ++x) {
       const TRgba c = picture.Pixel(x, y);
-      if (grey) row.push_back(c.G);
-      else row.insert(row.end(), {c.R, c.G, c.B});
+      if (grey)
+        row.push_back(c.G);
+      else
+        row.insert(row.end(), {c.R, c.G, c.B});
     }
     JSAMPROW r = row.data();
     jpeg_write_scanlines(&info, &r, 1);
@@ -73,7 +77,8 @@ std::vector<uint8_t> Jpeg(const TPicture& picture, bool grey) {
 namespace {
 
 void Put(std::vector<uint8_t>& b, std::size_t at, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+  for (int i = 0; i < bytes; ++i)
+    b[at + static_cast<std::size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 // A bitmap file from encoded rows (top row first, unpadded).
@@ -104,7 +109,8 @@ std::vector<uint8_t> BmpFile(int bits, int width, bool topDown, const std::vecto
   return b;
 }
 
-std::vector<uint8_t> BmpDirect(int bits, const std::vector<std::vector<TRgba>>& rows, bool topDown) {
+std::vector<uint8_t> BmpDirect(int bits, const std::vector<std::vector<TRgba>>& rows,
+                               bool topDown) {
   std::vector<std::vector<uint8_t>> encoded;
   for (const auto& row : rows) {
     std::vector<uint8_t> e;
@@ -134,7 +140,8 @@ std::vector<uint8_t> BmpPalette(int bits, const std::vector<TRgba>& palette,
     std::vector<uint8_t> e((row.size() * static_cast<std::size_t>(bits) + 7) / 8);
     for (std::size_t x = 0; x < row.size(); ++x) {
       const std::size_t bit = x * static_cast<std::size_t>(bits);
-      e[bit / 8] = static_cast<uint8_t>(e[bit / 8] | row[x] << (8 - bits - static_cast<int>(bit % 8)));
+      e[bit / 8] =
+          static_cast<uint8_t>(e[bit / 8] | row[x] << (8 - bits - static_cast<int>(bit % 8)));
     }
     encoded.push_back(e);
   }
@@ -142,17 +149,16 @@ std::vector<uint8_t> BmpPalette(int bits, const std::vector<TRgba>& palette,
 }
 
 std::vector<uint8_t> HandMadeGif() {
-  return {
-      'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x81, 0, 0,  // screen 2x1, 4 global colours
-      0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,              // black, red, green, blue
-      0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
-      // Frame 1: 300 ms, restore to background; pixels red, green.
-      0x21, 0xF9, 4, 0x08, 30, 0, 0, 0, 0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0, 2, 2, 0x8C, 0x0A, 0,
-      // Frame 2 at x = 1: blue.
-      0x21, 0xF9, 4, 0x00, 0, 0, 0, 0, 0x2C, 1, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x5C, 0x01, 0,
-      // Frame 3 at x = 0: colour 1, which is transparent here.
-      0x21, 0xF9, 4, 0x01, 0, 0, 1, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 0x01, 0,
-      0x3B};
+  return {'G', 'I', 'F', '8', '9', 'a', 2, 0, 1, 0, 0x81, 0, 0,  // screen 2x1, 4 global colours
+          0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,              // black, red, green, blue
+          0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
+          // Frame 1: 300 ms, restore to background; pixels red, green.
+          0x21, 0xF9, 4, 0x08, 30, 0, 0, 0, 0x2C, 0, 0, 0, 0, 2, 0, 1, 0, 0, 2, 2, 0x8C, 0x0A, 0,
+          // Frame 2 at x = 1: blue.
+          0x21, 0xF9, 4, 0x00, 0, 0, 0, 0, 0x2C, 1, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x5C, 0x01, 0,
+          // Frame 3 at x = 0: colour 1, which is transparent here.
+          0x21, 0xF9, 4, 0x01, 0, 0, 1, 0, 0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4C, 0x01, 0,
+          0x3B};
 }
 
 }  // namespace dorvessa::test
