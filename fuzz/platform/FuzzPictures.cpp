@@ -34,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #elif DORVESSA_FUZZ_FORMAT == 2
   if (auto p = dorvessa::DecodeJpeg(bytes)) Exercise(std::move(*p));
 #elif DORVESSA_FUZZ_FORMAT == 3
+  // Screens beyond 1024 x 1024 only allocate and copy more per frame: the decoding logic is
+  // the same, and the fuzzer would spend its time in memset (the limit itself is unit-tested).
+  if (size >= 10 && (data[7] << 8 | data[6]) * (data[9] << 8 | data[8]) > 1024 * 1024) return 0;
   if (auto a = dorvessa::DecodeGif(bytes)) Exercise(std::move(a->FFrames.back().FPicture));
 #else
   if (auto p = dorvessa::DecodeBmp(bytes)) Exercise(std::move(*p));
