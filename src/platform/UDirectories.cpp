@@ -1,0 +1,73 @@
+#include "UDirectories.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace dorvessa {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DataHome() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && fs::path(xdg).is_absolute()) return xdg;
+  const char* home = std::getenv("HOME");
+  return fs::path(home != nullptr ? home : ".") / ".local" / "share";
+}
+
+}  // namespace
+
+fs::path FamilyDirectory() {
+  return DataHome() / "qel";
+}
+
+fs::path ProgramDirectory() {
+  return FamilyDirectory() / "dorvessa4";
+}
+
+fs::path DataDirectory() {
+  std::error_code error;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "dorvessa4";
+    if (fs::is_directory(installed, error)) return installed;
+  }
+  return DORVESSA_DATA_DIR;
+}
+
+std::vector<fs::path> LibraryFolders() {
+  return {ProgramDirectory(), FamilyDirectory(), DataDirectory()};
+}
+
+std::optional<TResourceLibrary> OpenResourceLibrary(std::string_view fileName,
+                                                    const std::vector<fs::path>& folders) {
+  const fs::path name(fileName);
+  if (fileName.empty() || name.has_parent_path() || !name.has_filename()) return std::nullopt;
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    const fs::path file = folder / name;
+    if (!fs::is_regular_file(file, error)) continue;
+    if (std::optional<TResourceLibrary> library = TResourceLibrary::OpenFile(file)) return library;
+  }
+  return std::nullopt;
+}
+
+std::optional<TResourceLibrary> OpenResourceLibrary(std::string_view fileName) {
+  return OpenResourceLibrary(fileName, LibraryFolders());
+}
+
+bool ResourceLibraryPresent(std::string_view fileName) {
+  const std::vector<fs::path> folders = {FamilyDirectory(), ProgramDirectory(), DataDirectory()};
+  if (fileName.ends_with(".dll")) return OpenResourceLibrary(fileName, folders).has_value();
+  // The radio's station list is a plain file beside the libraries.
+  for (const fs::path& folder : folders) {
+    std::error_code error;
+    if (fs::is_regular_file(folder / fileName, error) &&
+        fs::file_size(folder / fileName, error) > 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace dorvessa

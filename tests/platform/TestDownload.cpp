@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "UDirectories.h"
+#include "UDownload.h"
+#include "UPictureWrite.h"
+#include "UTestFolder.h"
+
+namespace dorvessa {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A one-shot HTTP server on 127.0.0.1: answers one request with a canned reply (then closes,
+// which ends a body shorter than its Content-Length) and keeps the request line.
+class TOneReplyServer {
+ public:
+  explicit TOneReplyServer(std::string reply) : FReply(std::move(reply)) {
+    FSocket = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    bind(FSocket, reinterpret_cast<sockaddr*>(&address), length);
+    listen(FSocket, 1);
+    getsockname(FSocket, reinterpret_cast<sockaddr*>(&address), &length);
+    FPort = ntohs(address.sin_port);
+    FThread = std::thread([this] { Serve(); });
+  }
+  ~TOneReplyServer() {
+    shutdown(FSocket, SHUT_RDWR);
+    FThread.join();
+    close(FSocket);
+  }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(FPort) + path;
+  }
+  const std::string& RequestLine() const { return FRequestLine; }
+
+ private:
+  void Serve() {
+    const int client = accept(FSocket, nullptr, nullptr);
+    if (client < 0) return;
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      const ssize_t n = read(client, buffer, sizeof buffer);
+      if (n <= 0) break;
+      request.append(buffer, static_cast<std::size_t>(n));
+    }
+    FRequestLine = request.substr(0, request.find("\r\n"));
+    (void)!write(client, FReply.data(), FReply.size());
+    close(client);
+  }
+
+  std::string FReply;
+  std::string FRequestLine;
+  int FSocket = -1;
+  uint16_t FPort = 0;
+  std::thread FThread;
+};
+
+std::string Ok(const std::string& body) {
+  return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DownloadTest : public test::TTempFolderTest {
+ protected:
+  TDownloadOptions Local() const {
+    TDownloadOptions options;
+    options.FNoProxy = true;
+    options.FTimeoutMs = 10000;
+    return options;
+  }
+  // Only the target itself may be left in its folder: no temporary files.
+  std::vector<std::string> FilesIn(const fs::path& folder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+};
+
+TEST_F(DownloadTest, ReplacesTheFileOnlyWithACompleteAcceptedBody) {
+  const auto accept = [](const fs::path&) { return true; };
+  const auto reject = [](const fs::path&) { return false; };
+  struct Case {
+    const char* name;
+    std::string reply;
+    TDownloadCheck check;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"complete", Ok("new library"), accept, true},
+      {"not found", "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found", accept, false},
+      {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nnew lib", accept, false},
+      {"rejected body", Ok("new library"), reject, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = FFolder / "lib" / "QelBackG03.dll";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "old library";
+    TOneReplyServer server(c.reply);
+    const TDownloadResult result = DownloadFile(server.Url("/x"), target, c.check, Local());
+    EXPECT_EQ(result.FOk, c.ok) << result.FError;
+    EXPECT_EQ(result.FError.empty(), c.ok);
+    EXPECT_EQ(ReadText(target), c.ok ? "new library" : "old library");
+    EXPECT_EQ(FilesIn(target.parent_path()), std::vector<std::string>{"QelBackG03.dll"});
+  }
+}
+
+TEST_F(DownloadTest, UnreachableServerLeavesNoFile) {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);  // nobody listens on that port now
+  const fs::path target = FFolder / "QelCards06A.dll";
+  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/a";
+  const TDownloadResult result = DownloadFile(url, target, {}, Local());
+  EXPECT_FALSE(result.FOk);
+  EXPECT_FALSE(result.FError.empty());
+  EXPECT_TRUE(FilesIn(FFolder).empty());
+  EXPECT_FALSE(fs::exists(target));
+}
+
+TEST_F(DownloadTest, ResourceLibraryGoesToTheFamilyFolderWhenItOpens) {
+  const fs::path archive = FFolder / "made.dll";
+  ASSERT_TRUE(WriteResourceLibrary(archive, {{"RCDATA", "OB01MOB", {1, 2, 3}}}));
+  const std::string zip = ReadText(archive);
+
+  TOneReplyServer server(Ok(zip));
+  const TDownloadResult result = DownloadResourceLibrary(2, server.Url("/files"), Local());
+  ASSERT_TRUE(result.FOk) << result.FError;
+  EXPECT_EQ(server.RequestLine(), "GET /files/QelCards06B.dll HTTP/1.1");
+  EXPECT_EQ(ReadText(FamilyDirectory() / "QelCards06B.dll"), zip);
+  EXPECT_TRUE(ResourceLibraryPresent("QelCards06B.dll"));
+
+  // A body that is no archive (an error page served with 200) is not kept.
+  TOneReplyServer page(Ok("<html>moved</html>"));
+  EXPECT_FALSE(DownloadResourceLibrary(8, page.Url("/files/"), Local()).FOk);
+  EXPECT_EQ(page.RequestLine(), "GET /files/QelCards06C.dll HTTP/1.1");
+  EXPECT_FALSE(fs::exists(FamilyDirectory() / "QelCards06C.dll"));
+
+  EXPECT_FALSE(DownloadResourceLibrary(0, "http://127.0.0.1:1/", Local()).FOk);
+  EXPECT_EQ(ResourceLibraryFileName(5), "QelRadio.rad");
+  EXPECT_EQ(ResourceLibraryFileName(9), "QelCGraph1.dll");
+  EXPECT_EQ(ResourceLibraryFileName(10), "");
+}
+
+}  // namespace
+}  // namespace dorvessa
