@@ -1,12 +1,12 @@
 #include "UTableView.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <QFontMetrics>
 #include <QPainterPath>
 
-#include "UResample.h"
+#include "UPictureQt.h"
+#include "UPictureScale.h"
 
 namespace dorvessa {
 
@@ -21,27 +21,6 @@ constexpr std::size_t ScaledCacheLimit = 256;
 bool IsSmallMode(const TTableLayout& l) { return l.Card.CardMode == 1; }
 
 QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
-
-TRgbaPixels ToPixels(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_ARGB32);
-  TRgbaPixels p{rgb.width(), rgb.height(), {}};
-  p.Pixels.resize(static_cast<std::size_t>(rgb.width()) * static_cast<std::size_t>(rgb.height()));
-  for (int y = 0; y < rgb.height(); ++y) {
-    std::memcpy(&p.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgb.width())],
-                rgb.constScanLine(y), static_cast<std::size_t>(rgb.width()) * 4);
-  }
-  return p;
-}
-
-QImage FromPixels(const TRgbaPixels& p) {
-  QImage image(p.Width, p.Height, QImage::Format_ARGB32);
-  for (int y = 0; y < p.Height; ++y) {
-    std::memcpy(image.scanLine(y),
-                &p.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(p.Width)],
-                static_cast<std::size_t>(p.Width) * 4);
-  }
-  return image;
-}
 
 const char* PlatePicture(char colour) {
   switch (colour) {
@@ -182,7 +161,7 @@ const QImage& TTableView::ScaledCard(const QImage& picture, int w, int h,
     QPainter p(&onBlack);
     p.drawImage(0, 0, picture);
   }
-  QImage scaled = FromPixels(ResampleSpline36(ToPixels(onBlack), w, h));
+  QImage scaled = PictureToImage(ResampleSpline36(PictureFromImage(onBlack), w, h));
   if (roundCorners) {
     QImage mask(w, h, QImage::Format_RGB32);
     mask.fill(CornerKey);
@@ -302,9 +281,9 @@ QImage TTableView::DrawPlate(int seat, const QString& text, char colour) const {
     QImage picture = FPictures.Picture(std::string(name) + (small ? "" : "B"));
     if (!picture.isNull()) {
       if (!small) {
-        TRgbaPixels pixels = ToPixels(picture);
-        ResizeBilinear(pixels, plate.Width, plate.Height);
-        picture = FromPixels(pixels);
+        TPicture pixels = PictureFromImage(picture);
+        ResizePng(pixels, plate.Width, plate.Height);
+        picture = PictureToImage(pixels);
       }
       p.drawImage(0, 0, picture);
     }
