@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "RecordsTestDir.h"
+#include "UClubRows.h"
+#include "UClubSeed.h"
+#include "URecordFiles.h"
+#include "URecordText.h"
+#include "USession.h"
+
+namespace dorvessa {
+namespace {
+
+TEST(Session, MemberStartReadsTheRow) {
+  TClubLines lines = InitialClubLines(false);
+  lines[1] = BuildMemberRow("Eve", 1.5, 40, 7, EncodePassword("abc"));
+  TSession session;
+  TGameState s;
+  ASSERT_TRUE(StartMemberSession(session, s, lines, 2));
+  EXPECT_EQ(session.PlayerSlot, 2);
+  EXPECT_EQ(session.PlayerName, PadRight("Eve", 20));
+  EXPECT_EQ(session.StartDealNo, "     40");
+  EXPECT_DOUBLE_EQ(session.StartRating, 1.5);
+  EXPECT_EQ(session.Password, EncodePassword("abc"));
+  EXPECT_EQ(s.DealNo, 40);
+  EXPECT_EQ(s.BaseScore, 7);
+  EXPECT_FALSE(StartMemberSession(session, s, lines, 3));  // an empty row
+  EXPECT_FALSE(StartMemberSession(session, s, lines, 6));
+  EXPECT_EQ(session.PlayerSlot, 2);
+}
+
+TEST(Session, RatingAndProfileRow) {
+  // 40 deals at 1.5, then -30 in 10 more deals: (60 - 30) / 50.
+  TClubLines lines = InitialClubLines(false);
+  lines[0] = BuildMemberRow("Eve", 1.5, 40, 7, EncodePassword(""));
+  TSession session;
+  TGameState s;
+  ASSERT_TRUE(StartMemberSession(session, s, lines, 1));
+  s.DealNo += 10;
+  s.GameScore = -30;
+  s.ShownScore = s.BaseScore + s.GameScore;
+  EXPECT_DOUBLE_EQ(SessionRating(session, s), 0.6);
+  session.Rating = SessionRating(session, s);
+  const std::string row = ProfileRow(session, s);
+  EXPECT_EQ(row, PadRight("Eve", 20) + "  0,600000" + "     50" + " " + "   -23" + EncodePassword(""));
+
+  TSession fresh;
+  StartNewcomerSession(fresh, s, "Neo", "");
+  s.DealNo = 1;
+  s.GameScore = 6;
+  EXPECT_DOUBLE_EQ(SessionRating(fresh, s), 6.0);
+  fresh.Rating = 6;
+  EXPECT_EQ(Columns(ProfileRow(fresh, s), 21, 30), "  6,000000");
+}
+
+TEST(Session, CountAndDealInformation) {
+  TSession session;
+  TGameState s;
+  StartNewcomerSession(session, s, "Neo", "");
+  s.DealNo = 40;
+  s.GameDealNo = 3;
+  s.BaseScore = 5;
+  s.GameScore = -2;
+  session.StartRating = 0.05;
+  const TCount c = FillCount(session, s);
+  EXPECT_EQ(c.Count_KonAll, "40");
+  EXPECT_EQ(c.Count_KonCur, "20");
+  EXPECT_EQ(c.Count_ScoAll, "3");
+  EXPECT_EQ(c.Count_ReiBeg, "  0,05");
+  EXPECT_EQ(c.Count_ReiCur, " -0,05");  // (0 * 0.05 - 2) / 40
+  EXPECT_EQ(FillAccountCount(s, 5, 2.6).Count_KonCur, "8");
+  EXPECT_EQ(FillAccountCount(s, 5, 2.6).Count_ReiBeg, "3");
+  EXPECT_EQ(FillTourneyCount(s, 100, 1.2).Count_KonCur, "-");
+
+  const TInfoLines club = DealInfoLines(s, false, 0);
+  ASSERT_EQ(club.size(), 2u);
+  EXPECT_EQ(club[1].second, "20 / 20");
+  EXPECT_EQ(WordRowOf(club[1].first).Index, 20);
+  s.NetGame = true;
+  s.DealNo = 41;
+  const TInfoLines net = DealInfoLines(s, false, 0);
+  ASSERT_EQ(net.size(), 3u);
+  EXPECT_EQ(net[1].second, "1 / 20");
+  EXPECT_EQ(net[2].second, "1 / 4");
+  s.DealNo = 44;
+  EXPECT_EQ(DealInfoLines(s, false, 0)[2].second, "4 / 4");
+  s.TourneyRunning = true;
+  EXPECT_EQ(DealInfoLines(s, false, 0)[1].second, "1 / 1");
+}
+
+TEST(Session, HistoryRecordOfANetworkGame) {
+  TSession session;
+  TGameState s;
+  StartNewcomerSession(session, s, "Me", "");
+  s.NetGame = true;
+  s.GameDealNo = 4;
+  s.GameScore = 9;
+  const HisStr r = SessionHistoryRecord(session, s, {"Dan   ", "Cid", "Bea ", "Me"});
+  EXPECT_EQ(r.HName, "Dan/Cid/Bea/Me");
+  EXPECT_EQ(r.Ac, 3);
+  EXPECT_EQ(r.HKon, 4);
+  EXPECT_EQ(r.HRes, 9);
+}
+
+class SessionEnd : public test::TRecordsDirTest {};
+
+TEST_F(SessionEnd, MemberMovesByRatingAndCycleIsRecorded) {
+  TClubLines lines = InitialClubLines(false);
+  lines[0] = BuildMemberRow("Top", 5.0, 100, 0, EncodePassword(""));
+  lines[1] = BuildMemberRow("Eve", 1.0, 19, 80, EncodePassword("x"));
+  TClubFile club{Path("Dorvessa4.clb")};
+  ASSERT_TRUE(WriteFileAtomic(club.Path, JoinLines(lines)));
+
+  TSession session;
+  TGameState s;
+  ASSERT_TRUE(StartMemberSession(session, s, lines, 2));
+  s.DealNo = 20;  // the twentieth deal: the cycle is complete
+  s.GameDealNo = 1;
+  s.GameScore = 181;  // (19 * 1 + 181) / 20 = 10
+  s.ShownScore = s.BaseScore + s.GameScore;
+  const TSessionEnd end = RecordSessionEnd(session, s, club, FDir, {}, {2026, 1, 2, 13, 45});
+  EXPECT_TRUE(end.History.Outcome.Ok);
+  EXPECT_EQ(end.History.FileNumber, 1);
+  EXPECT_TRUE(end.Club.Ok);
+  EXPECT_TRUE(session.CycleComplete);
+  EXPECT_DOUBLE_EQ(session.Rating, 10.0);
+  EXPECT_EQ(end.Place.Place, 1);
+  EXPECT_EQ(end.Place.Score, 261);
+  const TClubLines after = *ReadClubFile(club.Path);
+  EXPECT_TRUE(IsSealedClub(after));
+  EXPECT_EQ(after[0].substr(0, 3), "Eve");
+  EXPECT_EQ(Columns(after[0], 31, 44), "     20      0");
+  EXPECT_EQ(after[1].substr(0, 3), "Top");
+  EXPECT_EQ(after[2], EmptyMemberRow);
+  EXPECT_EQ(after[5], BuildCycleRow("Eve", 261));
+  const auto history = CheckHistoryFile(FDir, "Dorvessa4", 1);
+  ASSERT_TRUE(history.Valid);
+  EXPECT_EQ(HistoryRows(history)[0].Rating, "     10,00");
+}
+
+}  // namespace
+}  // namespace dorvessa
