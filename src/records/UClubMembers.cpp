@@ -26,17 +26,17 @@ TCycleEntry EnterCycle(TClubLines& lines, std::string_view row) {
   return entry;
 }
 
-bool EnterMember(TClubLines& lines, std::string_view row) {
-  if (!HasClubStructure(lines) || row.size() != MemberRowLength) return false;
+int EnterMember(TClubLines& lines, std::string_view row) {
+  if (!HasClubStructure(lines) || row.size() != MemberRowLength) return 0;
   const double rating = MemberRating(row);
   for (std::size_t i = 0; i < 5; ++i) {
     if (IsEmptyMemberRow(lines[i]) || MemberRating(lines[i]) <= rating) {
       for (std::size_t j = 4; j > i; --j) lines[j] = lines[j - 1];
       lines[i] = std::string(row);
-      return true;
+      return static_cast<int>(i + 1);
     }
   }
-  return false;
+  return 0;
 }
 
 namespace {
@@ -71,9 +71,29 @@ TInsertResult InsertMember(const TClubFile& file, std::string row, bool cycleCom
     result.Outcome = WriteClubFile(file, *lines);
     row.replace(38, 6, "     0");
   }
-  result.Entered = EnterMember(*lines, row);
+  result.Slot = EnterMember(*lines, row);
   const TWriteOutcome second = WriteClubFile(file, std::move(*lines));
   if (result.Outcome.Ok) result.Outcome = second;
+  return result;
+}
+
+TRenameResult ChangeMemberName(const TClubFile& file, int slot, std::string_view name,
+                               std::string_view password) {
+  TRenameResult result{{}, slot};
+  auto lines = ReadClubFile(file.Path);
+  if (!lines) {
+    result.Outcome = ReadFailure();
+    return result;
+  }
+  if (slot < 1 || slot > 5) return result;
+  const std::string old = (*lines)[static_cast<std::size_t>(slot - 1)];
+  if (IsEmptyMemberRow(old)) return result;
+  const std::string row =
+      PadRight(name, NameLength) + old.substr(NameLength, 24) + EncodePassword(password);
+  RemoveMemberLines(*lines, slot);
+  const int newSlot = EnterMember(*lines, row);  // always entered: row 5 was left empty
+  result.Outcome = WriteClubFile(file, std::move(*lines));
+  if (result.Outcome.Ok && !result.Outcome.Skipped) result.Slot = newSlot;
   return result;
 }
 

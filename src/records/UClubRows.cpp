@@ -42,6 +42,11 @@ std::optional<std::string> DecodePasswordColumn(std::string_view column) {
   return out;
 }
 
+bool PasswordMatches(std::string_view typed, std::string_view column) {
+  const auto stored = DecodePasswordColumn(column);
+  return stored && typed.size() <= PasswordLength && PadRight(typed, PasswordLength) == *stored;
+}
+
 namespace {
 
 int64_t Held(int64_t value, int64_t low, int64_t high) { return std::clamp(value, low, high); }

@@ -35,6 +35,9 @@ std::string EncodePassword(std::string_view text);
 // The five characters of a 15-digit password column; nothing when a group is no code.
 std::optional<std::string> DecodePasswordColumn(std::string_view column);
 
+// Does the typed password, padded with spaces to five characters, equal the stored one?
+bool PasswordMatches(std::string_view typed, std::string_view column);
+
 // name (20) + FormatRating6(rating) + dealNo (7) + " " + cycle score (6) + password (15).
 // Numbers that do not fit their columns are held to the widest value that does.
 std::string BuildMemberRow(std::string_view name, double rating, int64_t dealNo,

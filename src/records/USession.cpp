@@ -116,8 +116,22 @@ TSessionEnd RecordSessionEnd(TSession& session, const TGameState& s, const TClub
   TInsertResult inserted = InsertMember(club, row, session.CycleComplete);
   if (end.Club.Ok) end.Club = inserted.Outcome;
   end.Place = inserted.Cycle;
-  end.Entered = inserted.Entered;
+  end.Slot = inserted.Slot;
   return end;
+}
+
+TWriteOutcome RenameSessionPlayer(TSession& session, const TClubFile& club, std::string_view name,
+                                  std::string_view password) {
+  TWriteOutcome outcome;
+  if (session.PlayerSlot >= 1 && session.PlayerSlot <= 5) {
+    const TRenameResult renamed = ChangeMemberName(club, session.PlayerSlot, name, password);
+    outcome = renamed.Outcome;
+    if (!outcome.Ok) return outcome;
+    session.PlayerSlot = renamed.Slot;
+  }
+  session.PlayerName = PadRight(name, NameLength);
+  session.Password = EncodePassword(password);
+  return outcome;
 }
 
 TCount FillCount(const TSession& session, const TGameState& s) {

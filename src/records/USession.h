@@ -55,7 +55,7 @@ struct TSessionEnd {
   THistoryAppend History;
   TWriteOutcome Club;          // of removing and inserting the member row
   TCycleEntry Place;           // for the end-of-game dialog when CycleComplete
-  bool Entered = false;
+  int Slot = 0;  // the member's place in the club afterwards, 0 when it dropped out
 };
 // The record steps of a club or network session's end: rating, profile row, history line,
 // CycleComplete, and the member's move in the club file (removed from its slot, then inserted
@@ -63,6 +63,12 @@ struct TSessionEnd {
 TSessionEnd RecordSessionEnd(TSession& session, const TGameState& s, const TClubFile& club,
                              const std::string& programDir,
                              const std::vector<std::string>& seatNames, const TStamp& when);
+
+// "To change a name" during a session: a member's row is renamed in the club file and the
+// session follows it to its new slot; a newcomer, not yet in the file, is renamed in the
+// session only.
+TWriteOutcome RenameSessionPlayer(TSession& session, const TClubFile& club, std::string_view name,
+                                  std::string_view password);
 
 // The seven figures of the game information window, all texts.
 struct TCount {

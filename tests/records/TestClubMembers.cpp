@@ -59,8 +59,8 @@ TEST(ClubMembers, EnterByRatingTiesGoToTheNewer) {
   const TCase cases[] = {{6, 0}, {5, 0}, {4.5, 1}, {3, 2}, {1, 4}, {0.5, 5}};
   for (const auto& c : cases) {
     TClubLines lines = ClubOf({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}});
-    const bool entered = EnterMember(lines, Row("New", c.Rating));
-    EXPECT_EQ(entered, c.Place < 5) << c.Rating;
+    const int slot = EnterMember(lines, Row("New", c.Rating));
+    EXPECT_EQ(slot, c.Place < 5 ? static_cast<int>(c.Place) + 1 : 0) << c.Rating;
     if (c.Place < 5) {
       EXPECT_EQ(NameAt(lines, c.Place), "New") << c.Rating;
     } else {
@@ -69,7 +69,7 @@ TEST(ClubMembers, EnterByRatingTiesGoToTheNewer) {
   }
   // An empty row takes any rating, even below all members.
   TClubLines partial = ClubOf({{"A", 5}, {"B", 4}});
-  EXPECT_TRUE(EnterMember(partial, Row("Low", -99.99)));
+  EXPECT_EQ(EnterMember(partial, Row("Low", -99.99)), 3);
   EXPECT_EQ(NameAt(partial, 2), "Low");
 }
 
@@ -102,7 +102,7 @@ TEST_F(ClubMembersFile, InsertWithCompleteCycle) {
   ASSERT_TRUE(WriteFileAtomic(file.Path, JoinLines(ClubOf({{"A", 5}}))));
   const TInsertResult result = InsertMember(file, Row("Zed", 7, 50), true);
   EXPECT_TRUE(result.Outcome.Ok);
-  EXPECT_TRUE(result.Entered);
+  EXPECT_EQ(result.Slot, 1);
   EXPECT_EQ(result.Cycle.Place, 6);
   const TClubLines after = *ReadClubFile(file.Path);
   EXPECT_TRUE(IsSealedClub(after));
@@ -117,7 +117,7 @@ TEST_F(ClubMembersFile, FullClubKeepsItsRowsForALowerNewcomer) {
   const TClubLines club = ClubOf({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}});
   ASSERT_TRUE(WriteFileAtomic(file.Path, JoinLines(club)));
   const TInsertResult result = InsertMember(file, Row("Low", 0.5), false);
-  EXPECT_FALSE(result.Entered);
+  EXPECT_EQ(result.Slot, 0);
   EXPECT_EQ(result.Cycle.Place, 0);
   TClubLines sealed = club;
   SealClubLines(sealed);

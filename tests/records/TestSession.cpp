@@ -137,5 +137,51 @@ TEST_F(SessionEnd, MemberMovesByRatingAndCycleIsRecorded) {
   EXPECT_EQ(HistoryRows(history)[0].Rating, "     10,00");
 }
 
+TEST_F(SessionEnd, RenamedMemberIsFollowedToItsNewSlot) {
+  // Equal ratings: the renamed row is entered as the newer one and moves above "Ann". Ending
+  // the session by the old slot would then remove Ann's row.
+  TClubLines lines = InitialClubLines(false);
+  lines[0] = BuildMemberRow("Ann", 2.0, 10, 5, EncodePassword("a"));
+  lines[1] = BuildMemberRow("Bob", 2.0, 10, 5, EncodePassword("b"));
+  TClubFile club{Path("Dorvessa4.clb")};
+  ASSERT_TRUE(WriteFileAtomic(club.Path, JoinLines(lines)));
+  TSession session;
+  TGameState s;
+  ASSERT_TRUE(StartMemberSession(session, s, lines, 2));
+  ASSERT_TRUE(RenameSessionPlayer(session, club, "Rob", "new").Ok);
+  EXPECT_EQ(session.PlayerSlot, 1);
+  EXPECT_EQ(session.PlayerName, PadRight("Rob", 20));
+  EXPECT_TRUE(PasswordMatches("new", Columns((*ReadClubFile(club.Path))[0], 45, 59)));
+
+  s.DealNo = 11;
+  s.GameDealNo = 1;
+  s.GameScore = 2;  // (10 * 2 + 2) / 11 = 2
+  s.ShownScore = s.BaseScore + s.GameScore;
+  const TSessionEnd end = RecordSessionEnd(session, s, club, FDir, {}, {2026, 1, 2, 13, 45});
+  EXPECT_EQ(end.Slot, 1);
+  const TClubLines after = *ReadClubFile(club.Path);
+  EXPECT_EQ(after[0].substr(0, 3), "Rob");
+  EXPECT_EQ(after[1].substr(0, 3), "Ann");
+  EXPECT_EQ(after[2], EmptyMemberRow);
+
+  // A newcomer is not in the file yet: only the session changes.
+  const std::string before = *ReadFileBytes(club.Path);
+  TSession fresh;
+  StartNewcomerSession(fresh, s, "Neo", "");
+  EXPECT_TRUE(RenameSessionPlayer(fresh, club, "Trinity", "x").Ok);
+  EXPECT_EQ(fresh.PlayerName, PadRight("Trinity", 20));
+  EXPECT_EQ(ReadFileBytes(club.Path), before);
+}
+
+TEST(Session, PasswordMatches) {
+  const std::string stored = EncodePassword("abc");
+  EXPECT_TRUE(PasswordMatches("abc", stored));
+  EXPECT_TRUE(PasswordMatches("abc  ", stored));
+  EXPECT_FALSE(PasswordMatches("abcd", stored));
+  EXPECT_FALSE(PasswordMatches("abc   x", stored));
+  EXPECT_TRUE(PasswordMatches("", EncodePassword("")));
+  EXPECT_FALSE(PasswordMatches("", "###############"));
+}
+
 }  // namespace
 }  // namespace dorvessa
