@@ -104,9 +104,9 @@ TClubCheck CheckClubFile(TClubFile& file, bool strict, bool structureWrong) {
     check.Message.IsError = false;
     check.Message.Word(TRecordsWord::TheFile)
         .Text(quoted + " ")
-        .Word(TRecordsWord::IncorrectAttributes)
+        .Word(TRecordsWord::HasIncorrectAttributes)
         .Text("\n")
-        .Word(TRecordsWord::WorkWillBeIncorrect);
+        .Word(TRecordsWord::ProgramWillBeIncorrect);
   }
   return check;
 }

@@ -175,18 +175,18 @@ TCount FillTourneyCount(const TGameState& s, int32_t tourneyScore, double tourne
 
 TInfoLines DealInfoLines(const TGameState& s, bool accountGame, int serverDealsInCycle) {
   TInfoLines lines;
-  lines.emplace_back(TRecordsWord::DealNumberLabel, std::to_string(s.DealNo));
+  lines.emplace_back(TRecordsWord::GeneralNumberOfGame, std::to_string(s.DealNo));
   if (s.TourneyRunning) {
-    lines.emplace_back(TRecordsWord::SessionPositionLabel, "1 / 1");
+    lines.emplace_back(TRecordsWord::NumberInSession, "1 / 1");
     return lines;
   }
   const int cycle =
       accountGame ? serverDealsInCycle + s.GameDealNo : CyclePosition(s.DealNo);
-  lines.emplace_back(TRecordsWord::CyclePositionLabel,
+  lines.emplace_back(TRecordsWord::NumberInCycle,
                      std::to_string(cycle) + " / " + std::to_string(CycleLength));
   if (accountGame || s.NetGame) {
     const int n = s.DealNo % SessionLength == 0 ? SessionLength : s.DealNo % SessionLength;
-    lines.emplace_back(TRecordsWord::SessionPositionLabel,
+    lines.emplace_back(TRecordsWord::NumberInSession,
                        std::to_string(n) + " / " + std::to_string(SessionLength));
   }
   return lines;

@@ -139,8 +139,8 @@ TEST_F(ClubFile, ReadOnlyFileWarnsAndIsNeverWritten) {
   EXPECT_FALSE(check.Message.IsError);
   ASSERT_EQ(check.Message.Parts.size(), 5u);
   EXPECT_EQ(check.Message.Parts[0].Word, TRecordsWord::TheFile);
-  EXPECT_EQ(check.Message.Parts[2].Word, TRecordsWord::IncorrectAttributes);
-  EXPECT_EQ(check.Message.Parts[4].Word, TRecordsWord::WorkWillBeIncorrect);
+  EXPECT_EQ(check.Message.Parts[2].Word, TRecordsWord::HasIncorrectAttributes);
+  EXPECT_EQ(check.Message.Parts[4].Word, TRecordsWord::ProgramWillBeIncorrect);
 
   TClubLines changed = InitialClubLines(false);
   changed[0] = BuildMemberRow("Eve", 1.0, 3, 3, EncodePassword(""));
