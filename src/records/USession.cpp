@@ -101,6 +101,14 @@ HisStr SessionHistoryRecord(const TSession& session, const TGameState& s,
   return record;
 }
 
+HisStr AccountHistoryRecord(const TSession& session, const TGameState& s, double accountRating) {
+  return {session.PlayerName, s.GameDealNo, s.GameScore, accountRating, 1};
+}
+
+HisStr TourneyHistoryRecord(std::string_view names, int32_t scoreChange, double newRating) {
+  return {std::string(names.substr(0, 51)), 1, scoreChange, newRating, 2};
+}
+
 TSessionEnd RecordSessionEnd(TSession& session, const TGameState& s, const TClubFile& club,
                              const std::string& programDir,
                              const std::vector<std::string>& seatNames, const TStamp& when) {

@@ -51,6 +51,12 @@ std::string ProfileRow(const TSession& session, const TGameState& s);
 HisStr SessionHistoryRecord(const TSession& session, const TGameState& s,
                             const std::vector<std::string>& seatNames);
 
+// The history record of an account game (Ac 1): the rating is the one the account holds.
+HisStr AccountHistoryRecord(const TSession& session, const TGameState& s, double accountRating);
+// The history record of a tournament game (Ac 2): one deal, with the score change and the new
+// rating the tournament service returned.
+HisStr TourneyHistoryRecord(std::string_view names, int32_t scoreChange, double newRating);
+
 struct TSessionEnd {
   THistoryAppend History;
   TWriteOutcome Club;          // of removing and inserting the member row

@@ -33,6 +33,16 @@ TEST(RecordDirs, XdgDataHomeIsHonoured) {
 
 using FirstStart = test::TRecordsDirTest;
 
+TEST_F(FirstStart, ShippedClubFilesPassTheStartUpCheck) {
+  for (const std::string_view name : {LocalClubFileName, NetClubFileName}) {
+    TClubFile file{std::string(DORVESSA_DATA_DIR) + "/" + std::string(name)};
+    EXPECT_FALSE(CheckClubFileStructure(file.Path).StructureWrong) << name;
+    const TClubCheck check = CheckClubFile(file, true, false);
+    EXPECT_TRUE(check.Usable) << name;
+    EXPECT_NE(check.EditionLabel, ReservedEditionLabel);
+  }
+}
+
 TEST_F(FirstStart, CopiesTheInitialClubFilesOnce) {
   const std::string data = Path("data");
   ASSERT_TRUE(MakeFolders(data));

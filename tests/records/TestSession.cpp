@@ -99,33 +99,52 @@ TEST(Session, HistoryRecordOfANetworkGame) {
   EXPECT_EQ(r.Ac, 3);
   EXPECT_EQ(r.HKon, 4);
   EXPECT_EQ(r.HRes, 9);
+  s.NetGame = false;
+  EXPECT_EQ(SessionHistoryRecord(session, s, {"Dan", "Me"}).HName, PadRight("Me", 20));
+  EXPECT_EQ(AccountHistoryRecord(session, s, 3.5).Ac, 1);
+  const HisStr t = TourneyHistoryRecord(std::string(60, 'n'), -4, 1210);
+  EXPECT_EQ(t.HName.size(), 51u);
+  EXPECT_EQ(t.HKon, 1);
+  EXPECT_EQ(t.Ac, 2);
 }
 
-class SessionEnd : public test::TRecordsDirTest {};
+// A club file with two members and the session of the second one, played on to a deal.
+class SessionEnd : public test::TRecordsDirTest {
+ protected:
+  void StartSecond(const std::string& first, const std::string& second) {
+    TClubLines lines = InitialClubLines(false);
+    lines[0] = first;
+    lines[1] = second;
+    FClub.Path = Path("Dorvessa4.clb");
+    ASSERT_TRUE(WriteFileAtomic(FClub.Path, JoinLines(lines)));
+    ASSERT_TRUE(StartMemberSession(FSession, FState, lines, 2));
+  }
+  TSessionEnd EndAt(int32_t dealNo, int32_t gameScore) {
+    FState.DealNo = dealNo;
+    FState.GameDealNo = 1;
+    FState.GameScore = gameScore;
+    FState.ShownScore = FState.BaseScore + FState.GameScore;
+    return RecordSessionEnd(FSession, FState, FClub, FDir, {}, {2026, 1, 2, 13, 45});
+  }
+
+  TClubFile FClub;
+  TSession FSession;
+  TGameState FState;
+};
 
 TEST_F(SessionEnd, MemberMovesByRatingAndCycleIsRecorded) {
-  TClubLines lines = InitialClubLines(false);
-  lines[0] = BuildMemberRow("Top", 5.0, 100, 0, EncodePassword(""));
-  lines[1] = BuildMemberRow("Eve", 1.0, 19, 80, EncodePassword("x"));
-  TClubFile club{Path("Dorvessa4.clb")};
-  ASSERT_TRUE(WriteFileAtomic(club.Path, JoinLines(lines)));
-
-  TSession session;
-  TGameState s;
-  ASSERT_TRUE(StartMemberSession(session, s, lines, 2));
-  s.DealNo = 20;  // the twentieth deal: the cycle is complete
-  s.GameDealNo = 1;
-  s.GameScore = 181;  // (19 * 1 + 181) / 20 = 10
-  s.ShownScore = s.BaseScore + s.GameScore;
-  const TSessionEnd end = RecordSessionEnd(session, s, club, FDir, {}, {2026, 1, 2, 13, 45});
+  StartSecond(BuildMemberRow("Top", 5.0, 100, 0, EncodePassword("")),
+              BuildMemberRow("Eve", 1.0, 19, 80, EncodePassword("x")));
+  // The twentieth deal completes the cycle; (19 * 1 + 181) / 20 = 10.
+  const TSessionEnd end = EndAt(20, 181);
   EXPECT_TRUE(end.History.Outcome.Ok);
   EXPECT_EQ(end.History.FileNumber, 1);
   EXPECT_TRUE(end.Club.Ok);
-  EXPECT_TRUE(session.CycleComplete);
-  EXPECT_DOUBLE_EQ(session.Rating, 10.0);
+  EXPECT_TRUE(FSession.CycleComplete);
+  EXPECT_DOUBLE_EQ(FSession.Rating, 10.0);
   EXPECT_EQ(end.Place.Place, 1);
   EXPECT_EQ(end.Place.Score, 261);
-  const TClubLines after = *ReadClubFile(club.Path);
+  const TClubLines after = *ReadClubFile(FClub.Path);
   EXPECT_TRUE(IsSealedClub(after));
   EXPECT_EQ(after[0].substr(0, 3), "Eve");
   EXPECT_EQ(Columns(after[0], 31, 44), "     20      0");
@@ -140,37 +159,27 @@ TEST_F(SessionEnd, MemberMovesByRatingAndCycleIsRecorded) {
 TEST_F(SessionEnd, RenamedMemberIsFollowedToItsNewSlot) {
   // Equal ratings: the renamed row is entered as the newer one and moves above "Ann". Ending
   // the session by the old slot would then remove Ann's row.
-  TClubLines lines = InitialClubLines(false);
-  lines[0] = BuildMemberRow("Ann", 2.0, 10, 5, EncodePassword("a"));
-  lines[1] = BuildMemberRow("Bob", 2.0, 10, 5, EncodePassword("b"));
-  TClubFile club{Path("Dorvessa4.clb")};
-  ASSERT_TRUE(WriteFileAtomic(club.Path, JoinLines(lines)));
-  TSession session;
-  TGameState s;
-  ASSERT_TRUE(StartMemberSession(session, s, lines, 2));
-  ASSERT_TRUE(RenameSessionPlayer(session, club, "Rob", "new").Ok);
-  EXPECT_EQ(session.PlayerSlot, 1);
-  EXPECT_EQ(session.PlayerName, PadRight("Rob", 20));
-  EXPECT_TRUE(PasswordMatches("new", Columns((*ReadClubFile(club.Path))[0], 45, 59)));
+  StartSecond(BuildMemberRow("Ann", 2.0, 10, 5, EncodePassword("a")),
+              BuildMemberRow("Bob", 2.0, 10, 5, EncodePassword("b")));
+  ASSERT_TRUE(RenameSessionPlayer(FSession, FClub, "Rob", "new").Ok);
+  EXPECT_EQ(FSession.PlayerSlot, 1);
+  EXPECT_EQ(FSession.PlayerName, PadRight("Rob", 20));
+  EXPECT_TRUE(PasswordMatches("new", Columns((*ReadClubFile(FClub.Path))[0], 45, 59)));
 
-  s.DealNo = 11;
-  s.GameDealNo = 1;
-  s.GameScore = 2;  // (10 * 2 + 2) / 11 = 2
-  s.ShownScore = s.BaseScore + s.GameScore;
-  const TSessionEnd end = RecordSessionEnd(session, s, club, FDir, {}, {2026, 1, 2, 13, 45});
+  const TSessionEnd end = EndAt(11, 2);  // (10 * 2 + 2) / 11 = 2
   EXPECT_EQ(end.Slot, 1);
-  const TClubLines after = *ReadClubFile(club.Path);
+  const TClubLines after = *ReadClubFile(FClub.Path);
   EXPECT_EQ(after[0].substr(0, 3), "Rob");
   EXPECT_EQ(after[1].substr(0, 3), "Ann");
   EXPECT_EQ(after[2], EmptyMemberRow);
 
   // A newcomer is not in the file yet: only the session changes.
-  const std::string before = *ReadFileBytes(club.Path);
+  const std::string before = *ReadFileBytes(FClub.Path);
   TSession fresh;
-  StartNewcomerSession(fresh, s, "Neo", "");
-  EXPECT_TRUE(RenameSessionPlayer(fresh, club, "Trinity", "x").Ok);
+  StartNewcomerSession(fresh, FState, "Neo", "");
+  EXPECT_TRUE(RenameSessionPlayer(fresh, FClub, "Trinity", "x").Ok);
   EXPECT_EQ(fresh.PlayerName, PadRight("Trinity", 20));
-  EXPECT_EQ(ReadFileBytes(club.Path), before);
+  EXPECT_EQ(ReadFileBytes(FClub.Path), before);
 }
 
 TEST(Session, PasswordMatches) {
