@@ -42,7 +42,9 @@ bool IsSealedClub(const TClubLines& lines) {
          ParseDigits(l17.substr(22, 6)) == s.S3;
 }
 
-void SealClubLines(TClubLines& lines) { lines[16] = lines[16].substr(0, 10) + SumsText(lines); }
+void SealClubLines(TClubLines& lines) {
+  lines[16] = lines[16].substr(0, 10) + SumsText(lines);
+}
 
 std::optional<TClubLines> ReadClubFile(const std::string& path) {
   const auto content = ReadFileBytes(path);

@@ -33,8 +33,8 @@ void SealClubLines(TClubLines& lines);
 
 struct TClubStructureCheck {
   bool Exists = false;
-  bool StructureWrong = false;  // exists without the 17 lines of the right lengths
-  bool RussianLanguage = false; // line 17 starts with "1"
+  bool StructureWrong = false;   // exists without the 17 lines of the right lengths
+  bool RussianLanguage = false;  // line 17 starts with "1"
 };
 TClubStructureCheck CheckClubFileStructure(const std::string& path);
 

@@ -27,8 +27,8 @@ TWriteOutcome RemoveMember(const TClubFile& file, int slot);
 
 struct TInsertResult {
   TWriteOutcome Outcome;
-  TCycleEntry Cycle;     // for the end-of-game dialog when the cycle was complete
-  int Slot = 0;  // the member row's place in the club, 0 when it dropped out
+  TCycleEntry Cycle;  // for the end-of-game dialog when the cycle was complete
+  int Slot = 0;       // the member row's place in the club, 0 when it dropped out
 };
 // `row` is the 59-character member row; `cycleComplete` is CycleComplete of the session.
 TInsertResult InsertMember(const TClubFile& file, std::string row, bool cycleComplete);

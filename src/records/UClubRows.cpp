@@ -7,13 +7,17 @@
 
 namespace dorvessa {
 
-bool IsEmptyMemberRow(std::string_view row) { return row.size() < 37 || row[36] == '#'; }
+bool IsEmptyMemberRow(std::string_view row) {
+  return row.size() < 37 || row[36] == '#';
+}
 
 double MemberRating(std::string_view row) {
   return ReadRating(Columns(row, 21, 30)).value_or(0.0);
 }
 
-int64_t MemberDeals(std::string_view row) { return ParseDecimal(Columns(row, 31, 37)).value_or(0); }
+int64_t MemberDeals(std::string_view row) {
+  return ParseDecimal(Columns(row, 31, 37)).value_or(0);
+}
 
 int64_t MemberCycleScore(std::string_view row) {
   return ParseDecimal(Columns(row, 39, 44)).value_or(0);
@@ -49,12 +53,14 @@ bool PasswordMatches(std::string_view typed, std::string_view column) {
 
 namespace {
 
-int64_t Held(int64_t value, int64_t low, int64_t high) { return std::clamp(value, low, high); }
+int64_t Held(int64_t value, int64_t low, int64_t high) {
+  return std::clamp(value, low, high);
+}
 
 }  // namespace
 
-std::string BuildMemberRow(std::string_view name, double rating, int64_t dealNo,
-                           int64_t cycleScore, std::string_view password15) {
+std::string BuildMemberRow(std::string_view name, double rating, int64_t dealNo, int64_t cycleScore,
+                           std::string_view password15) {
   return PadRight(name, NameLength) + FormatRating6(rating) +
          RightAligned(Held(dealNo, -999999, 9999999), 7) + " " +
          RightAligned(Held(cycleScore, -99999, 999999), 6) + PadRight(password15, 15);

@@ -40,8 +40,8 @@ bool PasswordMatches(std::string_view typed, std::string_view column);
 
 // name (20) + FormatRating6(rating) + dealNo (7) + " " + cycle score (6) + password (15).
 // Numbers that do not fit their columns are held to the widest value that does.
-std::string BuildMemberRow(std::string_view name, double rating, int64_t dealNo,
-                           int64_t cycleScore, std::string_view password15);
+std::string BuildMemberRow(std::string_view name, double rating, int64_t dealNo, int64_t cycleScore,
+                           std::string_view password15);
 // name (20) + score (6)
 std::string BuildCycleRow(std::string_view name, int64_t score);
 

@@ -11,14 +11,14 @@ namespace dorvessa {
 
 TStamp StampNow() {
   const std::time_t now = std::time(nullptr);
-  std::tm tm {};
+  std::tm tm{};
   localtime_r(&now, &tm);
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min};
 }
 
 std::string HistoryFilePath(const std::string& programDir, std::string_view clubBase, int k) {
-  return programDir + "/" + std::string(HistoryFolderName) + "/" + std::string(clubBase) +
-         "_I" + ZeroPadded(k, 4) + ".hst";
+  return programDir + "/" + std::string(HistoryFolderName) + "/" + std::string(clubBase) + "_I" +
+         ZeroPadded(k, 4) + ".hst";
 }
 
 namespace {
@@ -41,14 +41,15 @@ std::string WithLineCheck(std::string_view line) {
 
 std::string HistoryDataLine(const HisStr& record, const TStamp& when) {
   static constexpr std::string_view Kinds = "LATN";
-  const std::string time = std::to_string(Held(when.Hour, 0, 99)) + ":" +
-                           ZeroPadded(Held(when.Minute, 0, 99), 2);
+  const std::string time =
+      std::to_string(Held(when.Hour, 0, 99)) + ":" + ZeroPadded(Held(when.Minute, 0, 99), 2);
   const std::string date = ZeroPadded(Held(when.Day, 0, 99), 2) + "." +
                            ZeroPadded(Held(when.Month, 0, 99), 2) + "." +
                            ZeroPadded(Held(when.Year, 0, 9999), 4);
   std::string name = PadRight(record.HName, 51);
   // A line break inside the name would split the line and spoil the whole file.
-  std::replace_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   const double rating = std::clamp(record.HRei, -999999.99, 999999.99);
   const char kind = record.Ac < Kinds.size() ? Kinds[record.Ac] : 'L';
   std::string data = PadLeft(time, 5) + PadLeft(date, 10).substr(0, 10) + name +
@@ -58,7 +59,9 @@ std::string HistoryDataLine(const HisStr& record, const TStamp& when) {
   return WithLineCheck(data);
 }
 
-std::string HistoryEndLine() { return WithLineCheck(PadRight("$\xA8}", 3) + std::string(96, '#')); }
+std::string HistoryEndLine() {
+  return WithLineCheck(PadRight("$\xA8}", 3) + std::string(96, '#'));
+}
 
 THistoryCheck CheckHistoryText(std::string_view content) {
   THistoryCheck check;
@@ -121,8 +124,7 @@ THistoryAppend AppendHistory(const std::string& programDir, std::string_view clu
       total.S2 += s.S2;
       total.S3 += s.S3;
     }
-    lines.push_back(ZeroPadded(total.S1, 10) + ZeroPadded(total.S2, 10) +
-                    ZeroPadded(total.S3, 10));
+    lines.push_back(ZeroPadded(total.S1, 10) + ZeroPadded(total.S2, 10) + ZeroPadded(total.S3, 10));
     const std::string path = HistoryFilePath(programDir, clubBase, result.FileNumber);
     if (MakeFolders(programDir + "/" + std::string(HistoryFolderName)) &&
         WriteFileAtomic(path, JoinLines(lines))) {

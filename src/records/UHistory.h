@@ -49,7 +49,7 @@ std::string WithLineCheck(std::string_view line);
 struct THistoryCheck {
   bool Valid = false;
   int DataLines = 0;
-  std::string Date;  // the file's last-modified date, dd.MM.yyyy
+  std::string Date;                // the file's last-modified date, dd.MM.yyyy
   std::vector<std::string> Lines;  // the lines up to and including the end line, when valid
 };
 // Checks file content (any bytes).

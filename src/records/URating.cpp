@@ -58,8 +58,8 @@ std::optional<double> ReadRating(std::string_view text) {
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
     value = value * 10 + (text[i] - '0');
   }
-  if (i < text.size()) {
-    ++i;  // the separator, whatever character it is
+  if (i < text.size() && text[i] != ' ' && text[i] != '-') {
+    ++i;  // the separator: any other character
     double unit = 0.1;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++digits) {
       value += (text[i] - '0') * unit;

@@ -65,7 +65,7 @@ bool MakeFolders(const std::string& path) {
 std::string FileDate(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return {};
-  std::tm tm {};
+  std::tm tm{};
   if (::localtime_r(&st.st_mtime, &tm) == nullptr) return {};
   char text[16];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", tm.tm_mday % 100, (tm.tm_mon + 1) % 100,

@@ -37,20 +37,34 @@ enum class TRecordsWord {
 
 constexpr TRecordsWordRow WordRowOf(TRecordsWord word) {
   switch (word) {
-    case TRecordsWord::CantFindFile: return {"WordsA4", 28};
-    case TRecordsWord::IncorrectFile: return {"WordsB8", 33};
-    case TRecordsWord::TheFile: return {"WordsB8", 34};
-    case TRecordsWord::HasIncorrectAttributes: return {"WordsB8", 35};
-    case TRecordsWord::ProgramWillBeIncorrect: return {"WordsB8", 36};
-    case TRecordsWord::DiskWriteError: return {"WordsA4", 32};
-    case TRecordsWord::CantSaveOptions: return {"WordsB4", 31};
-    case TRecordsWord::CantSaveHistory: return {"WordsB8", 6};
-    case TRecordsWord::MrX: return {"Single", 4};
-    case TRecordsWord::ClubHeaderScore: return {"WordsB8", 39};
-    case TRecordsWord::ClubHeaderRating: return {"WordsB8", 40};
-    case TRecordsWord::GeneralNumberOfGame: return {"WordsA4", 19};
-    case TRecordsWord::NumberInCycle: return {"WordsA4", 20};
-    case TRecordsWord::NumberInSession: return {"WordsA4", 21};
+    case TRecordsWord::CantFindFile:
+      return {"WordsA4", 28};
+    case TRecordsWord::IncorrectFile:
+      return {"WordsB8", 33};
+    case TRecordsWord::TheFile:
+      return {"WordsB8", 34};
+    case TRecordsWord::HasIncorrectAttributes:
+      return {"WordsB8", 35};
+    case TRecordsWord::ProgramWillBeIncorrect:
+      return {"WordsB8", 36};
+    case TRecordsWord::DiskWriteError:
+      return {"WordsA4", 32};
+    case TRecordsWord::CantSaveOptions:
+      return {"WordsB4", 31};
+    case TRecordsWord::CantSaveHistory:
+      return {"WordsB8", 6};
+    case TRecordsWord::MrX:
+      return {"Single", 4};
+    case TRecordsWord::ClubHeaderScore:
+      return {"WordsB8", 39};
+    case TRecordsWord::ClubHeaderRating:
+      return {"WordsB8", 40};
+    case TRecordsWord::GeneralNumberOfGame:
+      return {"WordsA4", 19};
+    case TRecordsWord::NumberInCycle:
+      return {"WordsA4", 20};
+    case TRecordsWord::NumberInSession:
+      return {"WordsA4", 21};
   }
   return {};
 }

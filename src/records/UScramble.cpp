@@ -34,8 +34,7 @@ std::string ScrambleText(std::string_view plain) {
   TKeyStream stream;
   uint8_t previous = 0xA7;
   for (const char c : plain) {
-    const auto mixed =
-        static_cast<uint8_t>(static_cast<uint8_t>(c) ^ stream.Next() ^ previous);
+    const auto mixed = static_cast<uint8_t>(static_cast<uint8_t>(c) ^ stream.Next() ^ previous);
     out += Alphabet[mixed >> 4];
     out += Alphabet[mixed & 0x0F];
     previous = mixed;

@@ -17,11 +17,11 @@ std::optional<std::string> FindServiceKey(std::string_view text, std::string_vie
 
 // What the directory says, read from up to three fetches (nothing for a failed fetch).
 struct TServiceKeys {
-  std::optional<std::string> TopTenService;  // "WTGamesPatt", scrambled
-  bool TopTenPaused = false;                 // "WTGamesPause" present
-  bool ChatAvailable = true;                 // false when "RIZevorPause" is present
-  std::optional<std::string> StatService;    // "StatPath", scrambled
-  std::optional<std::string> AccountService; // "AccPath", scrambled (not kept in the file)
+  std::optional<std::string> TopTenService;   // "WTGamesPatt", scrambled
+  bool TopTenPaused = false;                  // "WTGamesPause" present
+  bool ChatAvailable = true;                  // false when "RIZevorPause" is present
+  std::optional<std::string> StatService;     // "StatPath", scrambled
+  std::optional<std::string> AccountService;  // "AccPath", scrambled (not kept in the file)
 };
 
 TServiceKeys ReadServiceDirectory(const std::optional<std::string>& topTenFetch,

@@ -39,8 +39,8 @@ void StartNewcomerSession(TSession& session, TGameState& s, std::string_view nam
   s.DealNo = 0;
 }
 
-void StartAccountSession(TSession& session, TGameState& s, std::string_view nick,
-                         int32_t deals, int32_t score, double rating) {
+void StartAccountSession(TSession& session, TGameState& s, std::string_view nick, int32_t deals,
+                         int32_t score, double rating) {
   session.PlayerSlot = SlotAccount;
   session.PlayerName = PadRight(nick, NameLength);
   session.CycleComplete = false;
@@ -188,8 +188,7 @@ TInfoLines DealInfoLines(const TGameState& s, bool accountGame, int serverDealsI
     lines.emplace_back(TRecordsWord::NumberInSession, "1 / 1");
     return lines;
   }
-  const int cycle =
-      accountGame ? serverDealsInCycle + s.GameDealNo : CyclePosition(s.DealNo);
+  const int cycle = accountGame ? serverDealsInCycle + s.GameDealNo : CyclePosition(s.DealNo);
   lines.emplace_back(TRecordsWord::NumberInCycle,
                      std::to_string(cycle) + " / " + std::to_string(CycleLength));
   if (accountGame || s.NetGame) {

@@ -20,13 +20,13 @@ inline constexpr int SlotAccount = 7;
 inline constexpr int SlotTourney = 8;
 
 struct TSession {
-  int PlayerSlot = 0;             // 1..5 club member, 6 newcomer, 7 account, 8 tournament
-  std::string PlayerName;         // padded to 20
-  std::string Password;           // the 15-digit coded form
-  std::string StartDealNo = "  0";// the profile's deal count at the start, right-aligned
+  int PlayerSlot = 0;               // 1..5 club member, 6 newcomer, 7 account, 8 tournament
+  std::string PlayerName;           // padded to 20
+  std::string Password;             // the 15-digit coded form
+  std::string StartDealNo = "  0";  // the profile's deal count at the start, right-aligned
   double StartRating = 0;
-  double Rating = 0;              // computed at the session's end
-  bool CycleComplete = false;     // the session ended on a multiple of 20 deals
+  double Rating = 0;           // computed at the session's end
+  bool CycleComplete = false;  // the session ended on a multiple of 20 deals
 };
 
 // Slot 1..5: the profile figures from member row `slot` of the club lines. False (and nothing
@@ -36,8 +36,8 @@ bool StartMemberSession(TSession& session, TGameState& s, const TClubLines& line
 void StartNewcomerSession(TSession& session, TGameState& s, std::string_view name,
                           std::string_view password);
 // Slot 7: the online account's figures (all zero when it has played no deal yet).
-void StartAccountSession(TSession& session, TGameState& s, std::string_view nick,
-                         int32_t deals, int32_t score, double rating);
+void StartAccountSession(TSession& session, TGameState& s, std::string_view nick, int32_t deals,
+                         int32_t score, double rating);
 
 // The cycle position of a deal number: DealNo mod 20, or 20 on a cycle's last deal.
 int CyclePosition(int32_t dealNo);
@@ -59,9 +59,9 @@ HisStr TourneyHistoryRecord(std::string_view names, int32_t scoreChange, double 
 
 struct TSessionEnd {
   THistoryAppend History;
-  TWriteOutcome Club;          // of removing and inserting the member row
-  TCycleEntry Place;           // for the end-of-game dialog when CycleComplete
-  int Slot = 0;  // the member's place in the club afterwards, 0 when it dropped out
+  TWriteOutcome Club;  // of removing and inserting the member row
+  TCycleEntry Place;   // for the end-of-game dialog when CycleComplete
+  int Slot = 0;        // the member's place in the club afterwards, 0 when it dropped out
 };
 // The record steps of a club or network session's end: rating, profile row, history line,
 // CycleComplete, and the member's move in the club file (removed from its slot, then inserted
@@ -78,8 +78,8 @@ TWriteOutcome RenameSessionPlayer(TSession& session, const TClubFile& club, std:
 
 // The seven figures of the game information window, all texts.
 struct TCount {
-  std::string Count_KonAll, Count_KonCur, Count_ScoBeg, Count_ScoCur, Count_ScoAll,
-      Count_ReiBeg, Count_ReiCur;
+  std::string Count_KonAll, Count_KonCur, Count_ScoBeg, Count_ScoCur, Count_ScoAll, Count_ReiBeg,
+      Count_ReiCur;
 };
 // Club and network play.
 TCount FillCount(const TSession& session, const TGameState& s);

@@ -49,11 +49,20 @@ void DecodePackedLine(TSettings& s, std::string_view line) {
   if (p1 >= '0' && p1 <= '9') s.Language = static_cast<uint8_t>(p1 - '0');
   if (p1 >= 'a' && p1 <= 'k') s.Language = static_cast<uint8_t>(p1 - 'a' + 10);
   switch (at(2)) {
-    case '1': s.SoundOn = true, s.MusicOn = true; break;
-    case '0': s.SoundOn = false, s.MusicOn = false; break;
-    case '2': s.SoundOn = true, s.MusicOn = false; break;
-    case '3': s.SoundOn = false, s.MusicOn = true; break;
-    default: break;
+    case '1':
+      s.SoundOn = true, s.MusicOn = true;
+      break;
+    case '0':
+      s.SoundOn = false, s.MusicOn = false;
+      break;
+    case '2':
+      s.SoundOn = true, s.MusicOn = false;
+      break;
+    case '3':
+      s.SoundOn = false, s.MusicOn = true;
+      break;
+    default:
+      break;
   }
   if (at(3) == '0') s.GifAnimation = false;
   if (at(4) == '0') s.FlyCards = false;

@@ -46,8 +46,7 @@ struct TSettings {
   uint8_t DeckBack = 0;
   bool DeckAlwaysOne = false;
   bool FiguresHavePoints = false;
-  std::array<std::string, 4> FontName{"Comic Sans MS", "Comic Sans MS", "FixedSys",
-                                      "Courier New"};
+  std::array<std::string, 4> FontName{"Comic Sans MS", "Comic Sans MS", "FixedSys", "Courier New"};
   std::array<int, 4> FontScale{100, 100, 100, 100};
   std::string ServerAddress = "127.0.0.1";
   std::string ServerPort = "25666";

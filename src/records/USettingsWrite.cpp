@@ -8,7 +8,9 @@ namespace dorvessa {
 
 namespace {
 
-char Flag(bool on) { return on ? '1' : '0'; }
+char Flag(bool on) {
+  return on ? '1' : '0';
+}
 
 std::string PackedLine(const TSettings& s) {
   std::string p(20, '#');

@@ -183,12 +183,14 @@ TEST(ClubTable, Captions) {
   const auto wide = [](std::string_view) { return 0; };
   const TClubTable score = BuildClubTable(lines, ClubColumnScore, wide);
   EXPECT_EQ(score.Header, TRecordsWord::ClubHeaderScore);
-  EXPECT_EQ(score.MemberCaptions[0], "Eve" + std::string(23, ' ') + "3" + std::string(8, ' ') + "12");
+  EXPECT_EQ(score.MemberCaptions[0],
+            "Eve" + std::string(23, ' ') + "3" + std::string(8, ' ') + "12");
   EXPECT_EQ(score.MemberCaptions[1], "####################    ###    ######");
   EXPECT_EQ(score.PanelCaptions[0], "Aurora" + std::string(20, ' ') + "96");
   const TClubTable rating = BuildClubTable(lines, ClubColumnRating, wide);
   EXPECT_EQ(rating.Header, TRecordsWord::ClubHeaderRating);
-  EXPECT_EQ(rating.MemberCaptions[0], "Eve" + std::string(24, ' ') + "43" + std::string(4, ' ') + "1,50");
+  EXPECT_EQ(rating.MemberCaptions[0],
+            "Eve" + std::string(24, ' ') + "43" + std::string(4, ' ') + "1,50");
   EXPECT_EQ(rating.MemberCaptions[1], "####################  #######  ######");
   EXPECT_EQ(AccountCaption("Neo", ClubColumnRating, 4, 120, 9, 2.6),
             "Neo" + std::string(23, ' ') + "120" + std::string(7, ' ') + "3");

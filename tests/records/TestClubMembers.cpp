@@ -32,11 +32,8 @@ TEST(ClubMembers, RemoveMovesRowsUp) {
     std::vector<std::string> Names;
   };
   const TCase cases[] = {
-      {1, {"B", "C", "D", "E", ""}},
-      {3, {"A", "B", "D", "E", ""}},
-      {5, {"A", "B", "C", "D", ""}},
-      {6, {"A", "B", "C", "D", "E"}},
-      {0, {"A", "B", "C", "D", "E"}},
+      {1, {"B", "C", "D", "E", ""}},  {3, {"A", "B", "D", "E", ""}},  {5, {"A", "B", "C", "D", ""}},
+      {6, {"A", "B", "C", "D", "E"}}, {0, {"A", "B", "C", "D", "E"}},
   };
   for (const auto& c : cases) {
     TClubLines lines = ClubOf({{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}});

@@ -67,7 +67,8 @@ class History : public test::TRecordsDirTest {
     ASSERT_TRUE(WriteFileAtomic(File(k), JoinLines(lines)));
   }
   void Append(int n) {
-    for (int i = 0; i < n; ++i) ASSERT_TRUE(AppendHistory(FDir, "Dorvessa4", Record(), Morning).Outcome.Ok);
+    for (int i = 0; i < n; ++i)
+      ASSERT_TRUE(AppendHistory(FDir, "Dorvessa4", Record(), Morning).Outcome.Ok);
   }
 };
 
@@ -110,8 +111,8 @@ TEST(HistoryCheck, BrokenFiles) {
   const std::string data = HistoryDataLine(Record(), Morning);
   const std::string end = HistoryEndLine();
   TByteSums t1 = ByteSums(data.substr(0, 99)), t2 = ByteSums(end.substr(0, 99));
-  const std::string sums = ZeroPadded(t1.S1 + t2.S1, 10) + ZeroPadded(t1.S2 + t2.S2, 10) +
-                           ZeroPadded(t1.S3 + t2.S3, 10);
+  const std::string sums =
+      ZeroPadded(t1.S1 + t2.S1, 10) + ZeroPadded(t1.S2 + t2.S2, 10) + ZeroPadded(t1.S3 + t2.S3, 10);
   const struct {
     std::string Text;
     bool Valid;
@@ -119,8 +120,8 @@ TEST(HistoryCheck, BrokenFiles) {
       {data + "\r\n" + end + "\r\n" + sums + "\r\n", true},
       {data + "\r\n" + end + "\r\n" + sums + "\r\nanything after\r\n", true},
       {data + "\r\n" + end + "\r\n", false},                        // no sums line
-      {data + "\r\n" + end + "\r\n" + sums.substr(0, 29), false},  // sums line too short
-      {data.substr(0, 113) + "\r\n" + end + "\r\n" + sums, false}, // data line too short
+      {data + "\r\n" + end + "\r\n" + sums.substr(0, 29), false},   // sums line too short
+      {data.substr(0, 113) + "\r\n" + end + "\r\n" + sums, false},  // data line too short
       {data + "\r\n", false},                                       // no end line
       {"", false},
   };

@@ -47,9 +47,9 @@ TEST_F(FirstStart, CopiesTheInitialClubFilesOnce) {
   const std::string data = Path("data");
   ASSERT_TRUE(MakeFolders(data));
   for (const bool network : {false, true}) {
-    ASSERT_TRUE(WriteFileAtomic(
-        data + "/" + std::string(network ? NetClubFileName : LocalClubFileName),
-        JoinLines(InitialClubLines(network))));
+    ASSERT_TRUE(
+        WriteFileAtomic(data + "/" + std::string(network ? NetClubFileName : LocalClubFileName),
+                        JoinLines(InitialClubLines(network))));
   }
   const TRecordDirs dirs = RecordDirs();
   EXPECT_EQ(dirs.ProgramDir, FDir + "/xdg/qel/dorvessa4");

@@ -41,7 +41,8 @@ TEST(Session, RatingAndProfileRow) {
   EXPECT_DOUBLE_EQ(SessionRating(session, s), 0.6);
   session.Rating = SessionRating(session, s);
   const std::string row = ProfileRow(session, s);
-  EXPECT_EQ(row, PadRight("Eve", 20) + "  0,600000" + "     50" + " " + "   -23" + EncodePassword(""));
+  EXPECT_EQ(row,
+            PadRight("Eve", 20) + "  0,600000" + "     50" + " " + "   -23" + EncodePassword(""));
 
   TSession fresh;
   StartNewcomerSession(fresh, s, "Neo", "");

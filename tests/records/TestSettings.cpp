@@ -18,7 +18,9 @@ namespace {
 
 constexpr const char* Anonymous = "Mr.X";
 
-std::vector<std::string> DefaultLines() { return SplitLines(SettingsText(DefaultSettings(Anonymous))); }
+std::vector<std::string> DefaultLines() {
+  return SplitLines(SettingsText(DefaultSettings(Anonymous)));
+}
 
 TSettings Parsed(const std::vector<std::string>& lines) {
   return ParseSettings(JoinLines(lines), Anonymous).Settings;
@@ -107,23 +109,28 @@ TEST(Settings, PackedLineReadingRules) {
       {"02", [](const TSettings& s) { return s.SoundOn && !s.MusicOn; }},
       {"0x", [](const TSettings& s) { return s.SoundOn && s.MusicOn; }},
       // 3, 4 and 7 switch off only on "0"; 5 gives rating only on "2"; 6 on only on "1"
-      {"00xx3x5", [](const TSettings& s) {
+      {"00xx3x5",
+       [](const TSettings& s) {
          return s.GifAnimation && s.FlyCards && s.ClubColumn == 1 && !s.NetGame && s.OwnCursor;
        }},
-      {"0000210", [](const TSettings& s) {
+      {"0000210",
+       [](const TSettings& s) {
          return !s.GifAnimation && !s.FlyCards && s.ClubColumn == 2 && s.NetGame && !s.OwnCursor;
        }},
       {"00000007", [](const TSettings& s) { return s.Speed == 4; }},
       {"000000009", [](const TSettings& s) { return s.WindowSize == 1; }},
       // 10, 11, 12 are decided by any character present; a short line leaves them alone
-      {"000000000xx#", [](const TSettings& s) {
+      {"000000000xx#",
+       [](const TSettings& s) {
          return !s.InstallReported && !s.PollAnswered && !s.RadioListFromServer;
        }},
-      {"000000000", [](const TSettings& s) {
+      {"000000000",
+       [](const TSettings& s) {
          return s.InstallReported && s.PollAnswered && s.RadioListFromServer;
        }},
       {"000000000RL08", [](const TSettings& s) { return s.CaptionColour == 1; }},
-      {"000000000RL05x1911x", [](const TSettings& s) {
+      {"000000000RL05x1911x",
+       [](const TSettings& s) {
          return s.CaptionColour == 5 && !s.NewButtons && s.PurpleDesign && s.AuxDesign == 2 &&
                 s.MainMenuDesign == 1 && s.TableDesign == 1 && s.SaluteButtons;
        }},
@@ -152,46 +159,53 @@ TEST(Settings, FirstFailedLineStopsTheReading) {
   };
   const TCase cases[] = {
       // line 6 too short: everything after it keeps its default, line 8 included
-      {6, "5", [](const TSettings& s, const TSettings& d) {
+      {6, "5",
+       [](const TSettings& s, const TSettings& d) {
          return s.FontName == d.FontName && !s.FiguresHavePoints && s.PlayerName == d.PlayerName &&
                 s.GifFrameDelay == d.GifFrameDelay;
        }},
-      {11, "A", [](const TSettings& s, const TSettings& d) {
+      {11, "A",
+       [](const TSettings& s, const TSettings& d) {
          return s.FontName[0] == "Arial" && s.ServerPort == d.ServerPort;
        }},
-      {20, "", [](const TSettings& s, const TSettings& d) {
+      {20, "",
+       [](const TSettings& s, const TSettings& d) {
          return s.ServerPort == d.ServerPort && s.PlayerName == d.PlayerName;
        }},
-      {24, "", [](const TSettings& s, const TSettings& d) {
+      {24, "",
+       [](const TSettings& s, const TSettings& d) {
          return s.ServerPort == "1234" && s.PlayerName == d.PlayerName &&
                 s.PassportCity == d.PassportCity;
        }},
       // a country line of four characters stops; continent 7 or index 49 is only ignored
-      {28, "1-01", [](const TSettings& s, const TSettings& d) {
+      {28, "1-01",
+       [](const TSettings& s, const TSettings& d) {
          return s.PlayerName == "Olga" && s.PassportCity == d.PassportCity;
        }},
-      {28, "7-001", [](const TSettings& s, const TSettings&) {
+      {28, "7-001",
+       [](const TSettings& s, const TSettings&) {
          return s.PassportCountry == "1-001" && s.PassportCity == "Brno" && s.GifFrameDelay == 250;
        }},
-      {28, "1-049", [](const TSettings& s, const TSettings&) {
+      {28, "1-049",
+       [](const TSettings& s, const TSettings&) {
          return s.PassportCountry == "1-001" && s.PassportCity == "Brno";
        }},
-      {28, "1-048", [](const TSettings& s, const TSettings&) {
-         return s.PassportCountry == "1-048";
-       }},
-      {30, "X", [](const TSettings& s, const TSettings&) {
+      {28, "1-048",
+       [](const TSettings& s, const TSettings&) { return s.PassportCountry == "1-048"; }},
+      {30, "X",
+       [](const TSettings& s, const TSettings&) {
          return s.PassportSex == "M" && s.GifFrameDelay == 250;
        }},
-      {27, "ABCDEFGHIJKLMNOPQRST", [](const TSettings& s, const TSettings&) {
-         return s.PassportNick == "ABCDEFGHIJKL";
-       }},
-      {29, "ABCDEFGHIJKLMNOPQRST", [](const TSettings& s, const TSettings&) {
-         return s.PassportCity == "ABCDEFGHIJKLMNO";
-       }},
-      {15, "abc", [](const TSettings& s, const TSettings& d) {
+      {27, "ABCDEFGHIJKLMNOPQRST",
+       [](const TSettings& s, const TSettings&) { return s.PassportNick == "ABCDEFGHIJKL"; }},
+      {29, "ABCDEFGHIJKLMNOPQRST",
+       [](const TSettings& s, const TSettings&) { return s.PassportCity == "ABCDEFGHIJKLMNO"; }},
+      {15, "abc",
+       [](const TSettings& s, const TSettings& d) {
          return s.FontScale[1] == d.FontScale[1] && s.PlayerName == "Olga";
        }},
-      {35, "x", [](const TSettings& s, const TSettings& d) {
+      {35, "x",
+       [](const TSettings& s, const TSettings& d) {
          return s.GifFrameDelay == d.GifFrameDelay && s.PassportCity == "Brno";
        }},
   };
@@ -263,7 +277,8 @@ TEST_F(SettingsFile, SaveAndLoad) {
 
 TEST_F(SettingsFile, BadClubFileLeavesTheFileUntouched) {
   std::ofstream(Path("Dorvessa4.ini")) << "old";
-  const TWriteOutcome outcome = SaveSettings(Path("Dorvessa4.ini"), DefaultSettings(Anonymous), true);
+  const TWriteOutcome outcome =
+      SaveSettings(Path("Dorvessa4.ini"), DefaultSettings(Anonymous), true);
   EXPECT_TRUE(outcome.Skipped);
   EXPECT_EQ(ReadFileBytes(Path("Dorvessa4.ini")), "old");
 }
@@ -288,7 +303,7 @@ TEST_F(SettingsFile, WriteFailingPartWayKeepsTheOldFile) {
   ASSERT_TRUE(SaveSettings(path, old, false).Ok);
   const std::string before = *ReadFileBytes(path);
 
-  rlimit saved {};
+  rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   rlimit small = saved;
