@@ -120,6 +120,11 @@ TWriteOutcome WriteClubFile(const TClubFile& file, TClubLines lines) {
     return outcome;
   }
   if (HasClubStructure(lines)) {
+    // A line break inside a name would split its line and make the file unreadable at the
+    // next start: it is stored as a space.
+    for (auto& line : lines) {
+      for (char& c : line) c = (c == '\r' || c == '\n') ? ' ' : c;
+    }
     SealClubLines(lines);
     if (WriteFileAtomic(file.Path, JoinLines(lines))) return outcome;
   }

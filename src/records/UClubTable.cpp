@@ -67,6 +67,15 @@ TClubTable BuildClubTable(const TClubLines& lines, int column, const TMeasureTex
   return table;
 }
 
+std::vector<TChampionRow> ReadChampions(const TClubLines& lines) {
+  std::vector<TChampionRow> rows;
+  for (std::size_t i = 5; i < 15 && i < lines.size(); ++i) {
+    rows.push_back({static_cast<int>(i - 4), std::string(Columns(lines[i], 1, 20)),
+                    std::string(Columns(lines[i], 21, 26))});
+  }
+  return rows;
+}
+
 TClubTable LoadClubTable(int column, const std::string& path, const TMeasureText& measure) {
   const auto content = ReadFileBytes(path);
   return BuildClubTable(content ? SplitLines(*content) : TClubLines{}, column, measure);

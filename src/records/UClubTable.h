@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "UClubFile.h"
 
@@ -39,6 +40,14 @@ std::string FitCaption(std::string caption, int limit, const TMeasureText& measu
 
 // Captions from lines 1-8 of the club lines (missing lines give empty-row captions).
 TClubTable BuildClubTable(const TClubLines& lines, int column, const TMeasureText& measure);
+// One of the ten best cycles (lines 6-15) as the champions window shows it.
+struct TChampionRow {
+  int Place = 0;
+  std::string Name;   // columns 1-20
+  std::string Score;  // columns 21-26
+};
+std::vector<TChampionRow> ReadChampions(const TClubLines& lines);
+
 // Reads the club file at `path` and builds the table from it.
 TClubTable LoadClubTable(int column, const std::string& path, const TMeasureText& measure);
 

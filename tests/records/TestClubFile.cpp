@@ -158,6 +158,12 @@ TEST_F(ClubFile, WriteSealsAndRefusedWriteKeepsOldFile) {
   EXPECT_TRUE(IsSealedClub(*ReadClubFile(file.Path)));
   EXPECT_EQ(DecodePassword(1, file.Path), "pw   ");
 
+  // A name with a line break keeps the file at 17 lines.
+  changed[1] = BuildMemberRow("Li\r\nne", 1.0, 3, 3, EncodePassword(""));
+  ASSERT_TRUE(WriteClubFile(file, changed).Ok);
+  EXPECT_TRUE(IsSealedClub(*ReadClubFile(file.Path)));
+  EXPECT_EQ((*ReadClubFile(file.Path))[1].substr(0, 6), "Li  ne");
+
   std::ofstream(Path("plain")) << "x";
   const TWriteOutcome refused = WriteClubFile(TClubFile{Path("plain/Dorvessa4.clb")}, changed);
   EXPECT_FALSE(refused.Ok);
@@ -194,6 +200,11 @@ TEST(ClubTable, Captions) {
   EXPECT_EQ(rating.MemberCaptions[1], "####################  #######  ######");
   EXPECT_EQ(AccountCaption("Neo", ClubColumnRating, 4, 120, 9, 2.6),
             "Neo" + std::string(23, ' ') + "120" + std::string(7, ' ') + "3");
+  const auto champions = ReadChampions(lines);
+  ASSERT_EQ(champions.size(), 10u);
+  EXPECT_EQ(champions[9].Place, 10);
+  EXPECT_EQ(champions[9].Name, PadRight("Jasmin", 20));
+  EXPECT_EQ(champions[9].Score, "     0");
   // Garbage lines give captions of their bytes, never a fault.
   const TClubTable junk = BuildClubTable({"x", ""}, ClubColumnRating, wide);
   EXPECT_EQ(junk.MemberCaptions[0].substr(0, 20), PadRight("x", 20));
