@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TClubLines lines = SplitLines(content);
   const bool sealed = IsSealedClub(lines);
   const auto measure = [](std::string_view t) { return static_cast<int>(t.size()) * 10; };
-  for (const int column : {ClubColumnScore, ClubColumnRating})
+  for (const int column : {ClubColumnScore, ClubColumnRating}) {
     BuildClubTable(lines, column, measure);
+  }
+  ReadChampions(lines);
   for (const auto& line : lines) {
     DecodePasswordColumn(Columns(line, 45, 59));
     MemberRating(line);
