@@ -275,6 +275,15 @@ TEST_F(SettingsFile, SaveAndLoad) {
   EXPECT_EQ(LoadSettings(Path("Dorvessa4.ini"), Anonymous).Settings, s);
 }
 
+TEST_F(SettingsFile, ReplacedFileKeepsItsPermissions) {
+  const std::string path = Path("Dorvessa4.ini");
+  ASSERT_TRUE(SaveSettings(path, DefaultSettings(Anonymous), false).Ok);
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0644));
+  std::filesystem::permissions(path, std::filesystem::perms(0660));
+  ASSERT_TRUE(SaveSettings(path, DefaultSettings(Anonymous), false).Ok);
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0660));
+}
+
 TEST_F(SettingsFile, BadClubFileLeavesTheFileUntouched) {
   std::ofstream(Path("Dorvessa4.ini")) << "old";
   const TWriteOutcome outcome =
