@@ -67,7 +67,7 @@ TClubStructureCheck CheckClubFileStructure(const std::string& path) {
 
 namespace {
 
-// The written system's read-only, hidden and system attributes: here a file without its
+// The Windows read-only, hidden and system attributes: here a file without its
 // owner's write permission (or one this process may not write), or a dot file.
 bool HasRefusingAttributes(const std::string& path) {
   struct stat st {};

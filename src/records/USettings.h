@@ -85,7 +85,7 @@ TSettingsLoad ParseSettings(std::string_view content, std::string_view anonymous
 // Defaults, then the file at `path` when it can be read.
 TSettingsLoad LoadSettings(const std::string& path, std::string_view anonymousName);
 
-// The 35 lines as written.
+// The 35 lines of the file.
 std::string SettingsText(const TSettings& s);
 // Writes the file unless the club file was found bad at start-up (then nothing is written and
 // the outcome is Skipped). A failed write keeps the old file and gives "Can`t save options!".
