@@ -48,21 +48,11 @@ void DecodePackedLine(TSettings& s, std::string_view line) {
   const char p1 = at(1);
   if (p1 >= '0' && p1 <= '9') s.Language = static_cast<uint8_t>(p1 - '0');
   if (p1 >= 'a' && p1 <= 'k') s.Language = static_cast<uint8_t>(p1 - 'a' + 10);
-  switch (at(2)) {
-    case '1':
-      s.SoundOn = true, s.MusicOn = true;
-      break;
-    case '0':
-      s.SoundOn = false, s.MusicOn = false;
-      break;
-    case '2':
-      s.SoundOn = true, s.MusicOn = false;
-      break;
-    case '3':
-      s.SoundOn = false, s.MusicOn = true;
-      break;
-    default:
-      break;
+  // "1" both on, "0" both off, "2" sound only, "3" music only
+  const char p2 = at(2);
+  if (p2 >= '0' && p2 <= '3') {
+    s.SoundOn = p2 == '1' || p2 == '2';
+    s.MusicOn = p2 == '1' || p2 == '3';
   }
   if (at(3) == '0') s.GifAnimation = false;
   if (at(4) == '0') s.FlyCards = false;
