@@ -1,30 +1,17 @@
 #include "UDirectories.h"
 
-#include <cstdlib>
 #include <system_error>
+
+#include "URecordDirs.h"
 
 namespace dorvessa {
 
 namespace fs = std::filesystem;
 
-namespace {
+// The program directory and the family folder are the records' folders.
+fs::path FamilyDirectory() { return RecordDirs().FamilyDir; }
 
-fs::path DataHome() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg != nullptr && fs::path(xdg).is_absolute()) return xdg;
-  const char* home = std::getenv("HOME");
-  return fs::path(home != nullptr ? home : ".") / ".local" / "share";
-}
-
-}  // namespace
-
-fs::path FamilyDirectory() {
-  return DataHome() / "qel";
-}
-
-fs::path ProgramDirectory() {
-  return FamilyDirectory() / "dorvessa4";
-}
+fs::path ProgramDirectory() { return RecordDirs().ProgramDir; }
 
 fs::path DataDirectory() {
   std::error_code error;
