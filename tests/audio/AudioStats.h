@@ -16,8 +16,8 @@ struct TLevels {
   std::size_t FullScale = 0;  // samples at the limits: clipping
 };
 
-inline TLevels Levels(std::span<const int16_t> s, std::size_t from = 0,
-                      std::size_t to = SIZE_MAX, std::size_t step = 1) {
+inline TLevels Levels(std::span<const int16_t> s, std::size_t from = 0, std::size_t to = SIZE_MAX,
+                      std::size_t step = 1) {
   TLevels l;
   to = std::min(to, s.size());
   double sum = 0;

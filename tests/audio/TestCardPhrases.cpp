@@ -53,8 +53,8 @@ std::string Header() {
 TEST(CardPhrases, ReportsEveryFaultOfTheTable) {
   std::string allCards;
   for (const char* suit : {"Ch", "Bu", "Kr", "Pi"}) {
-    for (const char* rank : {"02", "03", "04", "05", "06", "07", "08", "09", "10", "2J", "3Q",
-                             "4K", "5A"}) {
+    for (const char* rank :
+         {"02", "03", "04", "05", "06", "07", "08", "09", "10", "2J", "3Q", "4K", "5A"}) {
       allCards += Row(std::string(suit) + rank, std::string(suit) + rank + "-");
     }
   }

@@ -47,8 +47,8 @@ TEST(MidiWrite, DeltaTimesUseTheShortestVariableLength) {
     body.insert(body.end(), {0xC3, 40, 0x00, 0xFF, 0x2F, 0x00});
     const std::vector<uint8_t> chunk(file.begin() + 22, file.end());
     EXPECT_EQ(chunk, body);
-    const auto size = static_cast<std::size_t>(file[18] << 24 | file[19] << 16 | file[20] << 8 |
-                                               file[21]);
+    const auto size =
+        static_cast<std::size_t>(file[18] << 24 | file[19] << 16 | file[20] << 8 | file[21]);
     EXPECT_EQ(size, body.size());
   }
 }

@@ -156,7 +156,7 @@ std::vector<int16_t> FiBest() {  // first place: fanfare and applause
   AddWind(s, 1.28f, KeyFrequency(C4), 1.1f, 0.25f, 0.5f);
   AddThump(s, 1.28f, 110, 80, 0.5f, 0.5f);  // a timpani stroke under the last chord
   AddNoise(s, noise, 1.28f, 1.4f, 7000, 5000, 0.7f, 0.12f, 0.003f, 1.2f);  // the cymbal
-  AddApplause(s, noise, 1.6f, 2.6f, 70, 0.45f);
+  AddApplause(s, noise, 1.6f, 2.6f, 130, 1.3f);
   LowPass(s, 6000);
   Reverb(s, 0.9f, 0.2f);
   return Finish(s, 0.7f);
@@ -168,7 +168,7 @@ std::vector<int16_t> FiGood() {  // places 2 to 10: applause and a bright arpegg
   const int keys[] = {C6, E6, G6, C7};
   for (int i = 0; i < 4; ++i)
     Note(s, 0.09f * static_cast<float>(i), keys[i], Glockenspiel, 0.25f, 1.0f);
-  AddApplause(s, noise, 0.25f, 2.4f, 55, 0.45f);
+  AddApplause(s, noise, 0.25f, 2.4f, 110, 1.1f);
   Reverb(s, 0.8f, 0.2f);
   return Finish(s, 0.65f);
 }

@@ -31,6 +31,11 @@ TAngle Angle(float freq, float q) {
 
 }  // namespace
 
+TNoise::TNoise(uint32_t seed) : FState(seed * 2654435761u | 1u) {
+  // Small seeds give small first numbers: run them off.
+  for (int i = 0; i < 16; ++i) Next();
+}
+
 float TNoise::Next() {
   FState ^= FState << 13;
   FState ^= FState >> 17;
@@ -196,7 +201,7 @@ void AddApplause(TSignal& s, TNoise& noise, float at, float length, float rate, 
     // Swells within the first fifth, holds, and thins out over the last half.
     const float density = std::min(1.0f, k * 5.0f) * (k < 0.5f ? 1.0f : 1.0f - (k - 0.5f) * 1.8f);
     const float r = std::max(rate * density, rate * 0.05f);
-    t += -std::log(std::max(1e-4f, noise.Uniform(0, 1))) / r;
+    t += std::min(0.2f, -std::log(std::max(1e-4f, noise.Uniform(0, 1))) / r);
     if (t >= length) break;
     const float centre = noise.Uniform(700, 2400);
     const float loud = gain * noise.Uniform(0.35f, 1.0f) * std::max(0.15f, density);

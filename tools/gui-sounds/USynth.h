@@ -18,7 +18,7 @@ using TSignal = std::vector<float>;
 // Noise and random choices from a fixed seed.
 class TNoise {
  public:
-  explicit TNoise(uint32_t seed) : FState(seed != 0 ? seed : 1u) {}
+  explicit TNoise(uint32_t seed);
   float Next();  // -1..1
   float Uniform(float lo, float hi);
 
