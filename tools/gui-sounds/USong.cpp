@@ -292,7 +292,7 @@ TComposer Compose() {
   TComposer c;
   c.Section(Intro, {{ChVibes, 0}}, false);
   c.Section(SectionA, {{ChFlute, 0}}, false);
-  c.Section(SectionA, {{ChClarinet, -1}}, false);
+  c.Section(SectionA, {{ChClarinet, 0}}, false);
   c.Section(SectionB, {{ChOboe, 0}}, true);
   c.Section(SectionA3, {{ChFlute, 0}, {ChVibes, 1}}, false);
   const uint32_t coda = c.Now();
