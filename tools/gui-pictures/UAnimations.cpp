@@ -45,7 +45,7 @@ void Coin(QPainter& p, double t) {
   if (std::fabs(squeeze) > 0.35) {
     p.save();
     p.translate(30, 37);
-    p.scale(squeeze, 1);
+    p.scale(std::fabs(squeeze), 1);
     FancyText(p, QStringLiteral("Q"), SerifFont(26), QRectF(-15, -15, 30, 30), Palette::Wine,
               Palette::WineDark, Palette::GoldLight, 1);
     p.restore();

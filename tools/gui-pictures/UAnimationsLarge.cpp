@@ -114,7 +114,7 @@ void Best(QPainter& p, int frame) {
 }
 
 void Good(QPainter& p, int frame) {
-  const double amplitude = 38 * std::exp(-frame / 7.0) * (frame >= 22 ? 0 : 1);
+  const double amplitude = 28 * std::exp(-frame / 7.0) * (frame >= 22 ? 0 : 1);
   const double angle = amplitude * std::cos(frame * 0.9);
   p.save();
   p.translate(100, 6);
@@ -193,17 +193,20 @@ void Carousel(QPainter& p, int frame) {
             [](const TItem& a, const TItem& b) { return a.depth < b.depth; });
   p.setPen(QPen(Palette::Gold, 2));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF(80, 110), 58, 18);
+  p.drawEllipse(QPointF(80, 110), 46, 16);
   for (const TItem& item : items) {
     const double a = 2 * Pi * (frame / 24.0 + item.index / 4.0);
     const double size = 34 + 16 * (item.depth + 1) / 2;
-    const QPointF c(80 + 58 * std::cos(a), 100 + 18 * item.depth);
+    const QPointF c(80 + 46 * std::cos(a), 100 + 16 * item.depth);
     const QRectF r(c.x() - size / 2, c.y() - size, size, size);
     QPainterPath path = SuitPath(suits[item.index], r);
     SoftShadow(p, path, QPointF(2, 3), 2, 60);
     QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0.0, Lighter(SuitColour(suits[item.index]), 0.45));
-    g.setColorAt(1.0, SuitColour(suits[item.index]));
+    // Black suits turn silver on the dark ground.
+    const bool red = item.index % 2 == 0;
+    g.setColorAt(0.0,
+                 red ? Lighter(SuitColour(suits[item.index]), 0.45) : QColor(0xE4, 0xE8, 0xF0));
+    g.setColorAt(1.0, red ? SuitColour(suits[item.index]) : QColor(0x60, 0x64, 0x70));
     p.setPen(QPen(Palette::GoldDark, 1.2));
     p.setBrush(g);
     p.drawPath(path);

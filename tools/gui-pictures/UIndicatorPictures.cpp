@@ -95,7 +95,8 @@ QImage Marble(const QColor& colour) {
   return image;
 }
 
-// A white glove pointing up, drawn in a 40x60 box.
+// A white glove pointing up, drawn in a 40x60 box: the index finger up, three fingers folded
+// across the palm, the thumb laid over them, and a wine cuff.
 QImage HandUp() {
   QImage image = NewCanvas(40, 60);
   QPainter p(&image);
@@ -103,29 +104,43 @@ QImage HandUp() {
   const QColor outline(0x30, 0x24, 0x20);
   QLinearGradient glove(0, 0, 40, 0);
   glove.setColorAt(0.0, QColor(0xFF, 0xFF, 0xFF));
-  glove.setColorAt(1.0, QColor(0xD8, 0xD8, 0xE2));
+  glove.setColorAt(1.0, QColor(0xD0, 0xD0, 0xDC));
   QPainterPath hand;
-  hand.addRoundedRect(QRectF(8, 4, 9, 30), 4.5, 4.5);  // the index finger
-  hand.addRoundedRect(QRectF(6, 24, 28, 22), 8, 8);    // the palm
-  hand.addRoundedRect(QRectF(2, 28, 11, 8), 4, 4);     // the thumb
+  hand.addRoundedRect(QRectF(9, 2, 9, 30), 4.5, 4.5);  // the index finger
+  hand.addRoundedRect(QRectF(8, 22, 26, 24), 7, 7);    // the palm
   hand = hand.simplified();
   SoftShadow(p, hand, QPointF(1.5, 1.5), 1.5, 90);
   p.setPen(QPen(outline, 1.4));
   p.setBrush(glove);
   p.drawPath(hand);
-  // The three folded fingers.
-  p.setBrush(Qt::NoBrush);
-  for (int i = 0; i < 3; ++i) p.drawArc(QRectF(16 + 6 * i, 24, 7, 9), 0, 180 * 16);
-  p.drawLine(QPointF(12.5, 12), QPointF(12.5, 14));
+  // Three folded fingers: rounded knuckles side by side along the top of the palm.
+  for (int i = 0; i < 3; ++i) {
+    const QRectF knuckle(17.5 + i * 5.4, 22, 6.2, 13);
+    p.setPen(QPen(outline, 1.1));
+    p.setBrush(glove);
+    p.drawRoundedRect(knuckle, 3, 3);
+  }
+  // The thumb, laid across the palm's lower part.
+  QPainterPath thumb;
+  thumb.addRoundedRect(QRectF(-10, -3.5, 20, 7), 3.5, 3.5);
+  QTransform t;
+  t.translate(16, 36);
+  t.rotate(-20);
+  p.setPen(QPen(outline, 1.1));
+  p.setBrush(glove);
+  p.drawPath(t.map(thumb));
+  // The stitching on the back of the glove.
+  p.setPen(QPen(QColor(0x90, 0x90, 0xA0), 0.8, Qt::DotLine));
+  p.drawLine(QPointF(26, 38), QPointF(26, 44));
   // The cuff, in the game's wine red with a gold band.
-  const QRectF cuff(8, 45, 24, 13);
+  const QRectF cuff(9, 45, 24, 13);
   p.setPen(QPen(outline, 1.2));
   QLinearGradient cloth(cuff.topLeft(), cuff.bottomLeft());
   cloth.setColorAt(0.0, Lighter(Palette::Wine, 0.3));
   cloth.setColorAt(1.0, Palette::WineDark);
   p.setBrush(cloth);
   p.drawRoundedRect(cuff, 3, 3);
-  p.fillRect(QRectF(8.7, 47, 22.6, 2.5), Palette::Gold);
+  p.fillRect(QRectF(9.7, 47, 22.6, 2.5), Palette::Gold);
   return image;
 }
 

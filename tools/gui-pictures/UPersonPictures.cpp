@@ -27,7 +27,10 @@ void Bust(QPainter& p, const QRectF& r, const QColor& colour, bool woman) {
     hair.lineTo(head.right() + w * 0.1, head.bottom() + h * 0.1);
     hair.lineTo(head.left() - w * 0.1, head.bottom() + h * 0.1);
     hair.closeSubpath();
+    p.save();
+    p.setBrush(Darker(colour, 0.45));
     p.drawPath(hair);
+    p.restore();
   }
   body.addRoundedRect(QRectF(r.left() + w * 0.06, r.top() + h * 0.56, w * 0.88, h * 0.6), w * 0.35,
                       w * 0.3);
@@ -65,7 +68,10 @@ QImage Face16(bool woman) {
   p.setPen(QPen(Darker(colour, 0.55), 0.8));
   p.setBrush(g);
   p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
-  Bust(p, QRectF(2.5, 2.5, 11, 13), QColor(0xFF, 0xF4, 0xE8), woman);
+  QPainterPath inside;
+  inside.addEllipse(QRectF(1.2, 1.2, 13.6, 13.6));
+  p.setClipPath(inside);
+  Bust(p, QRectF(3, 3, 10, 13), QColor(0xFF, 0xF4, 0xE8), woman);
   return image;
 }
 

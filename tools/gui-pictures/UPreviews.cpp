@@ -80,6 +80,16 @@ std::vector<TWrittenPicture> ComposePreviews(const std::vector<TWrittenPicture>&
   add("medal 10", Over(get("GMedal"), get("GPlace10"), 0, 0));
   add("account lamp", Over(get("Account48"), get("LampG24"), 24, 0));
   add("account frame", Over(get("GAcNoF").copy(QRect(-12, -12, 124, 148)), get("GAcFrame"), 0, 0));
+  // Small pictures four times enlarged on the table's green.
+  for (const char* name :
+       {"Hand_Up", "Hand_Right", "FaceMan16", "FaceWoman16", "LampY24", "GMRed", "CURHAND",
+        "CURWAIT", "CUREDIT", "GMedal01", "GMedal03", "GKolodaSmall"}) {
+    const QImage small = get(name);
+    QImage ground(small.size(), QImage::Format_ARGB32_Premultiplied);
+    ground.fill(Palette::Cloth);
+    QImage big = Zoom(Zoom(Over(ground, small, 0, 0)));
+    previews.push_back({std::string("x4 ") + name, "", {big}});
+  }
   return previews;
 }
 
