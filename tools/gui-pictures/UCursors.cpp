@@ -26,7 +26,6 @@ QImage Hand(int frame) {
   QPainterPath glove;
   glove.addRoundedRect(QRectF(8, 1, 6, 17), 3, 3);
   glove.addRoundedRect(QRectF(7, 13, 17, 14), 5, 5);
-  glove.addRoundedRect(QRectF(3, 15, 7, 6), 3, 3);
   glove = glove.simplified();
   p.setPen(QPen(Qt::black, 1.3));
   p.setBrush(Qt::white);
@@ -34,6 +33,14 @@ QImage Hand(int frame) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(Qt::black, 0.9));
   for (int i = 0; i < 3; ++i) p.drawArc(QRectF(13 + 3.6 * i, 13, 4, 6), 0, 180 * 16);
+  QPainterPath thumb;
+  thumb.moveTo(8, 24);
+  thumb.cubicTo(3, 23, 2, 18, 4, 16);
+  thumb.cubicTo(6, 14, 9, 16, 12, 19);
+  thumb.cubicTo(13, 21, 11, 24, 8, 24);
+  p.setPen(QPen(Qt::black, 1.1));
+  p.setBrush(Qt::white);
+  p.drawPath(thumb);
   p.fillRect(QRectF(8.5, 26, 15, 3), Palette::Wine);
   return image;
 }

@@ -175,6 +175,20 @@ QImage Stage(int w, int h, const QColor& top, const QColor& bottom) {
   return image;
 }
 
+std::vector<QImage> AnimationFrames(int count, int w, int h, const QColor& top,
+                                    const QColor& bottom,
+                                    const std::function<void(QPainter&, int)>& draw) {
+  std::vector<QImage> frames;
+  for (int i = 0; i < count; ++i) {
+    QImage image = Stage(w, h, top, bottom);
+    QPainter p(&image);
+    Prepare(p);
+    draw(p, i);
+    frames.push_back(image);
+  }
+  return frames;
+}
+
 QPainterPath SuitPath(TSuit suit, const QRectF& r) {
   // Drawn in a unit square, then mapped onto r.
   QPainterPath path;
