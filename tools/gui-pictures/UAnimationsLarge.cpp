@@ -121,8 +121,9 @@ void Good(QPainter& p, int frame) {
   p.restore();
   for (int i = 0; i < 4; ++i) {
     const double s = std::max(0.0, std::sin((frame + i * 5) * 0.5));
-    p.setBrush(QColor(0xFF, 0xF0, 0x90));
-    p.drawPath(StarPath(QPointF(30 + i * 47, 30 + (i % 2) * 80), 6 * s, 2.2 * s, 4));
+    p.setPen(QPen(Palette::GoldDark, 0.8));
+    p.setBrush(Palette::Gold);
+    p.drawPath(StarPath(QPointF(30 + i * 47, 30 + (i % 2) * 80), 7 * s, 2.6 * s, 4));
   }
 }
 

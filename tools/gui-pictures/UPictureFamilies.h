@@ -19,6 +19,7 @@ void DrawEmblemPictures(TPictureSink& sink);     // "GTitle", deck pictures, "Lo
 void DrawMedalPictures(TPictureSink& sink);      // "GPlace..", "GMedal.."
 void DrawIconPictures(TPictureSink& sink);       // the menu screen's side icons and their kin
 void DrawPersonPictures(TPictureSink& sink);     // account placeholders and sex pictures
+void DrawOnlinePictures(TPictureSink& sink);     // sirens, news and chat, server, scroll
 void DrawAnimations(TPictureSink& sink);         // the small animated GIF pictures
 void DrawLargeAnimations(TPictureSink& sink);    // results and menu screen animations
 void DrawCursors(TPictureSink& sink);            // "CURHAND", "CURWAIT", "CUREDIT"
