@@ -21,10 +21,7 @@ QImage CountTag(double scale) {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(0.5 * scale, 0.5 * scale, w - 2 * scale, h - 2 * scale);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 7 * scale, 7 * scale);
-  SoftShadow(p, shape, QPointF(scale, scale), scale, 80);
-  RaisedPlate(p, r, 7 * scale, Palette::Gold, scale);
+  ShadowedPlate(p, r, 7 * scale, Palette::Gold, QPointF(scale, scale), scale, 80, scale);
   const QRectF in = r.adjusted(3 * scale, 3 * scale, -3 * scale, -3 * scale);
   p.setPen(QPen(Palette::GoldDark, 0.8 * scale));
   p.setBrush(QColor(0xFF, 0xFB, 0xEC));
@@ -118,10 +115,7 @@ QImage TitlePlaque() {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(6, 6, w - 14, h - 14);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 40, 40);
-  SoftShadow(p, shape, QPointF(4, 5), 5, 110);
-  RaisedPlate(p, r, 40, Palette::Gold, 3);
+  ShadowedPlate(p, r, 40, Palette::Gold, QPointF(4, 5), 5, 110, 3);
   // Wine velvet inside a gold bead, with a faint diamond damask.
   const QRectF velvet = r.adjusted(14, 14, -14, -14);
   QRadialGradient cloth(velvet.center() - QPointF(0, 20), velvet.width() * 0.6);
@@ -209,10 +203,7 @@ QImage MenuPanel(const QColor& tint) {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(2, 2, 155, 195);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 12, 12);
-  SoftShadow(p, shape, QPointF(2, 2), 3, 100);
-  RaisedPlate(p, r, 12, Palette::GoldDark, 2);
+  ShadowedPlate(p, r, 12, Palette::GoldDark, QPointF(2, 2), 3, 100, 2);
   QLinearGradient inner(r.topLeft(), r.bottomLeft());
   inner.setColorAt(0.0, Lighter(tint, 0.25));
   inner.setColorAt(1.0, Darker(tint, 0.45));

@@ -81,10 +81,7 @@ QImage WaitBanner() {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(3, 4, 343, 71);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 30, 30);
-  SoftShadow(p, shape, QPointF(2, 2), 3, 90);
-  RaisedPlate(p, r, 30, Palette::Gold, 2);
+  ShadowedPlate(p, r, 30, Palette::Gold, QPointF(2, 2), 3, 90, 2);
   const QRectF inside = r.adjusted(9, 8, -9, -8);
   QLinearGradient cream(inside.topLeft(), inside.bottomLeft());
   cream.setColorAt(0.0, QColor(0xFF, 0xFF, 0xF4));

@@ -77,10 +77,8 @@ QImage Indicator(bool news) {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(3, 3, 64, 64);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 14, 14);
-  SoftShadow(p, shape, QPointF(2, 2), 2, 90);
-  RaisedPlate(p, r, 14, news ? QColor(0x28, 0x60, 0xC8) : QColor(0xC8, 0x20, 0x28), 1.5);
+  ShadowedPlate(p, r, 14, news ? QColor(0x28, 0x60, 0xC8) : QColor(0xC8, 0x20, 0x28), QPointF(2, 2),
+                2, 90, 1.5);
   p.setPen(QPen(QColor(0x20, 0x20, 0x28), 1.2));
   p.setBrush(Palette::Cream);
   if (news) {
@@ -120,10 +118,7 @@ QImage Server(bool on) {
   QPainter p(&image);
   Prepare(p);
   const QRectF tower(14, 4, 36, 56);
-  QPainterPath shape;
-  shape.addRoundedRect(tower, 5, 5);
-  SoftShadow(p, shape, QPointF(2, 2), 2, 90);
-  RaisedPlate(p, tower, 5, QColor(0x50, 0x56, 0x64), 1.2);
+  ShadowedPlate(p, tower, 5, QColor(0x50, 0x56, 0x64), QPointF(2, 2), 2, 90, 1.2);
   for (int i = 0; i < 4; ++i) {
     const QRectF bay(19, 10 + i * 11, 26, 8);
     SunkenPlate(p, bay, 2, QColor(0x30, 0x34, 0x3C));

@@ -116,6 +116,14 @@ void SoftShadow(QPainter& p, const QPainterPath& path, const QPointF& offset, do
   p.restore();
 }
 
+void ShadowedPlate(QPainter& p, const QRectF& r, double radius, const QColor& base,
+                   const QPointF& shadowOffset, double spread, int alpha, double rim) {
+  QPainterPath shape;
+  shape.addRoundedRect(r, radius, radius);
+  SoftShadow(p, shape, shadowOffset, spread, alpha);
+  RaisedPlate(p, r, radius, base, rim);
+}
+
 void GlossBall(QPainter& p, const QRectF& r, const QColor& base) {
   p.save();
   QRadialGradient body(r.center() + QPointF(-r.width() * 0.15, -r.height() * 0.2),

@@ -58,6 +58,9 @@ void SunkenPlate(QPainter& p, const QRectF& r, double radius, const QColor& base
 // A soft shadow under a shape: the path filled several times, growing and fading.
 void SoftShadow(QPainter& p, const QPainterPath& path, const QPointF& offset, double spread,
                 int alpha = 90);
+// A raised plate with a soft shadow under it: the common tile of icons and panels.
+void ShadowedPlate(QPainter& p, const QRectF& r, double radius, const QColor& base,
+                   const QPointF& shadowOffset, double spread, int alpha, double rim = 1.5);
 // A glossy ball (lamps, marbles) of colour `base` centred in r.
 void GlossBall(QPainter& p, const QRectF& r, const QColor& base);
 // A halo of `colour` fading to transparent within r.
