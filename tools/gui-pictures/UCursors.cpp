@@ -27,12 +27,7 @@ QImage Hand(int frame) {
   glove.addRoundedRect(QRectF(8, 1, 6, 17), 3, 3);
   glove.addRoundedRect(QRectF(7, 13, 17, 14), 5, 5);
   glove = glove.simplified();
-  p.setPen(QPen(Qt::black, 1.3));
-  p.setBrush(Qt::white);
-  p.drawPath(glove);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(Qt::black, 0.9));
-  for (int i = 0; i < 3; ++i) p.drawArc(QRectF(13 + 3.6 * i, 13, 4, 6), 0, 180 * 16);
+  // The thumb goes first: the palm covers its root.
   QPainterPath thumb;
   thumb.moveTo(8, 24);
   thumb.cubicTo(3, 23, 2, 18, 4, 16);
@@ -41,6 +36,12 @@ QImage Hand(int frame) {
   p.setPen(QPen(Qt::black, 1.1));
   p.setBrush(Qt::white);
   p.drawPath(thumb);
+  p.setPen(QPen(Qt::black, 1.3));
+  p.setBrush(Qt::white);
+  p.drawPath(glove);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(Qt::black, 0.9));
+  for (int i = 0; i < 3; ++i) p.drawArc(QRectF(13 + 3.6 * i, 13, 4, 6), 0, 180 * 16);
   p.fillRect(QRectF(8.5, 26, 15, 3), Palette::Wine);
   return image;
 }

@@ -98,8 +98,9 @@ std::vector<TWrittenPicture> ComposePreviews(const std::vector<TWrittenPicture>&
   }
   // Small pictures four times enlarged on the table's green.
   for (const char* name :
-       {"Hand_Up", "Hand_Right", "FaceMan16", "FaceWoman16", "LampY24", "GMRed", "CURHAND",
-        "CURWAIT", "CUREDIT", "GMedal01", "GMedal03", "GKolodaSmall"}) {
+       {"Hand_Up", "Hand_Right", "FaceMan16",  "FaceWoman16", "LampY24",      "GMRed",    "CURHAND",
+        "CURWAIT", "CUREDIT",    "GMedal01",   "GMedal03",    "GKolodaSmall", "AdvGiftR", "Android",
+        "Earth48", "Stats",      "GooglePlay", "Windows",     "GSirenaR",     "GTourOn",  "GNew"}) {
     const QImage small = get(name);
     QImage ground(small.size(), QImage::Format_ARGB32_Premultiplied);
     ground.fill(Palette::Cloth);
