@@ -344,8 +344,26 @@ void Places(QPainter& p, const QRectF& f, const TInk& ink, double u, int picture
       }
       break;
     }
+    case 7: {  // a castle on a hill at night
+      ridge(0.85, 0.08, 2, 0.5, QColor(0x18, 0x1C, 0x38));
+      const QColor stone(0x22, 0x22, 0x3A);
+      const double base = y0 + h * 0.8;
+      p.fillRect(QRectF(x0 + w * 0.22, base - h * 0.22, w * 0.56, h * 0.22), stone);
+      for (const double tx : {0.16, 0.44, 0.72}) {
+        const double th = tx == 0.44 ? 0.4 : 0.3;
+        p.fillRect(QRectF(x0 + w * tx, base - h * th, w * 0.12, h * th), stone);
+        for (int k = 0; k < 3; ++k)
+          p.fillRect(
+              QRectF(x0 + w * (tx + k * 0.045), base - h * th - h * 0.025, w * 0.03, h * 0.03),
+              stone);
+        p.fillRect(QRectF(x0 + w * (tx + 0.045), base - h * th * 0.7, w * 0.03, h * 0.04),
+                   QColor(0xF8, 0xD8, 0x60));
+      }
+      p.fillRect(QRectF(x0 + w * 0.46, base - h * 0.08, w * 0.08, h * 0.08),
+                 QColor(0x40, 0x30, 0x20));
+      break;
+    }
     case 3:  // city at night
-    case 7:
       for (int k = 0; k < 9; ++k) {
         const double bx = x0 + w * k / 9.0, bh = h * (0.25 + 0.25 * std::fmod(k * 0.618, 1.0));
         p.fillRect(QRectF(bx, y0 + h - bh, w / 9.0 + 0.5, bh), QColor(0x14, 0x14, 0x28));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace dorvessa {
 
@@ -78,6 +79,31 @@ class TFbm {
   std::vector<std::array<int, 2>> FCells;
 };
 
+// Cellular noise: the distances (in cells) from (u, v) to the nearest and the second nearest
+// of one random point per cell, on a grid of `cells` rows that repeats over the picture.
+std::pair<double, double> Worley(double u, double v, double aspect, int cells, uint32_t seed) {
+  const int cy = cells, cx = std::max(1, static_cast<int>(std::lround(cells * aspect)));
+  const double x = u * cx, y = v * cy;
+  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+  double f1 = 9, f2 = 9;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int gx = ix + dx, gy = iy + dy;
+      const auto wx = static_cast<uint32_t>(((gx % cx) + cx) % cx);
+      const auto wy = static_cast<uint32_t>(((gy % cy) + cy) % cy);
+      const uint32_t h = Hash(wx, wy, seed);
+      const double px = gx + (h & 0xFFFF) / 65535.0, py = gy + (h >> 16) / 65535.0;
+      const double d = std::sqrt((px - x) * (px - x) + (py - y) * (py - y));
+      if (d < f1) {
+        f2 = f1;
+        f1 = d;
+      } else if (d < f2) {
+        f2 = d;
+      }
+    }
+  return {f1, f2};
+}
+
 float Clamp01(double v) {
   return static_cast<float>(std::clamp(v, 0.0, 1.0));
 }
@@ -92,6 +118,10 @@ TTextureField TextureField(int style, QSize size) {
   const uint32_t seed = static_cast<uint32_t>(style) * 7919u;
   const TFbm coarse(aspect, 3, 4, seed);
   const TFbm fine(aspect, 48, 3, seed + 11);
+  const TFbm mid(aspect, 2, 3, seed + 5);
+  // The grain of wood: many cells down, few across, so the noise runs in long streaks.
+  const TFbm grain(aspect * 0.04, 60, 3, seed + 23);
+  const TFbm fibre(aspect * 0.02, 300, 2, seed + 29);
   // Grain finer than the small picture's pixels would only alias: the fine noise is taken
   // at the same number of cells in both sizes.
   for (int y = 0; y < h; ++y) {
@@ -113,26 +143,30 @@ TTextureField TextureField(int style, QSize size) {
           light = 0.55 + 0.22 * (c - 0.5) + 0.28 * (g - 0.5) +
                   0.04 * std::sin((x + y) * 1.7) * std::sin((x - y) * 1.7);
           break;
-        case 3: {  // marble: veins bent by turbulence
-          const double t = u * aspect * 3 + v * 2 + c * 5.0 + g * 0.6;
-          const double vein = std::pow(std::abs(std::sin(t * Pi)), 0.35);
-          light = 0.35 + 0.55 * vein + 0.1 * (g - 0.5);
-          detail = 1 - vein;
+        case 3: {  // marble: thin veins bent by turbulence on a cloudy ground
+          const double turb = mid.At(u, v);
+          // Whole periods of the sine across the picture keep the veins seamless.
+          const double t1 = u * 2 + v * 2 + turb * 3.0;
+          const double t2 = u * 2 - v * 2 + turb * 2.2 + 0.3;
+          const double vein1 = std::exp(-std::abs(std::sin(t1 * Pi)) * 9);
+          const double vein2 = std::exp(-std::abs(std::sin(t2 * Pi)) * 16);
+          light = 0.6 + 0.08 * std::sin(t1 * Pi) + 0.12 * (c - 0.5) - 0.3 * vein1 - 0.15 * vein2 +
+                  0.03 * (g - 0.5);
+          detail = std::min(1.0, vein1 + vein2 * 0.6);
           break;
         }
-        case 4: {  // wood: rings around a far centre, stretched along the grain
-          const double d =
-              std::sqrt(std::pow((v - 0.5 + c * 0.25) * 9, 2.0) + std::pow(u * 0.4, 2.0));
-          const double ring = d * 6 + c * 3;
+        case 4: {  // wood: growth rings and long grain streaks
+          const double streak = grain.At(u, v);
+          const double ring = v * 7 + c * 2.5 + streak * 0.6;
           const double s = ring - std::floor(ring);
-          light = 0.45 + 0.25 * std::pow(s, 3.0) + 0.2 * (fine.At(u * 0.05, v) - 0.5) +
-                  0.08 * (c - 0.5);
+          light = 0.42 + 0.22 * std::pow(s, 2.5) + 0.18 * (streak - 0.5) +
+                  0.14 * (fibre.At(u, v) - 0.5) + 0.04 * (g - 0.5);
           break;
         }
-        case 5: {  // leather: pebbled grain with creases
-          const double cells = std::abs(fine.At(u, v) - 0.5) * 2;
-          light = 0.5 + 0.18 * (c - 0.5) + 0.3 * (0.5 - std::pow(cells, 0.5)) +
-                  0.08 * (fine.At(v, u) - 0.5);
+        case 5: {  // leather: pebbled grain with creases between the pebbles
+          const auto [f1, f2] = Worley(u, v, aspect, 70, seed);
+          const double crease = std::clamp((f2 - f1) * 4.0, 0.0, 1.0);
+          light = 0.32 + 0.3 * (1 - f1 * f1) * crease + 0.2 * (c - 0.5) + 0.1 * crease;
           break;
         }
         case 6: {  // stone: granite flecks on a cloudy ground
@@ -145,9 +179,11 @@ TTextureField TextureField(int style, QSize size) {
           detail = fleck > 0.72 ? 1.0 : 0.0;
           break;
         }
-        case 7: {  // silk: sheen folds running across, fine threads
-          const double fold = std::sin((v * 3 + c * 1.2) * 2 * Pi);
-          light = 0.55 + 0.25 * fold + 0.05 * std::sin(y * 2.2) + 0.06 * (g - 0.5);
+        case 7: {  // silk: smooth folds with a sheen on their crests
+          const double fold = std::sin((v * 2 + u + c * 0.7) * 2 * Pi);
+          const double sheen = std::pow((fold + 1) / 2, 4.0);
+          light = 0.45 + 0.2 * (fold + 1) / 2 + 0.15 * sheen +
+                  0.015 * std::sin(v * 2 * Pi * std::round(h / 2.9));
           break;
         }
         case 8: {  // velvet: deep pile, light at the crests
