@@ -16,7 +16,8 @@ const std::vector<TDeckSource>& DeckSources() {
       {14, "svg-jolly-royal", "jolly-royal.svgz", {}},
       {20, "svg-oxygen", "oxygen.svgz", {}},
       {21, "svg-oxygen-air", "oxygen-air.svgz", {}},
-      {24, "svg-penguins", "penguins.svgz", {"heart_lg", "diamond_lg", "club_lg", "spade_lg"}},
+      // The penguins' pip elements are uncoloured templates: their symbols are drawn.
+      {24, "svg-penguins", "penguins.svgz", {}},
       {29, "svg-xskat-german", "german.svgz", {"heart", "bell", "acorn", "leaf"}},
       {30, "svg-xskat-french", "french.svgz", {}, TDeckLook::Tournament},
       {31, "svg-xskat-french", "french.svgz", {}},

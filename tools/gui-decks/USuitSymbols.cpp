@@ -48,7 +48,7 @@ QPainterPath SuitPath(int suit) {
 }
 
 QImage SuitSymbol(QSvgRenderer* svg, const std::string& element, int suit, int size,
-                  QColor background) {
+                  QColor background, bool tournament) {
   QImage image(size, size, QImage::Format_ARGB32);
   image.fill(background);
   QPainter p(&image);
@@ -60,7 +60,9 @@ QImage SuitSymbol(QSvgRenderer* svg, const std::string& element, int suit, int s
     const double w = bounds.width() * scale, h = bounds.height() * scale;
     svg->render(&p, id, QRectF((size - w) / 2, (size - h) / 2, w, h));
   } else {
-    const QColor ink = suit <= 2 ? QColor(0xD0, 0x10, 0x1C) : QColor(0x14, 0x14, 0x18);
+    QColor ink = suit <= 2 ? QColor(0xD0, 0x10, 0x1C) : QColor(0x14, 0x14, 0x18);
+    if (tournament && suit == 2) ink = QColor(0xE8, 0xB0, 0x10);
+    if (tournament && suit == 4) ink = QColor(0x10, 0x80, 0x30);
     p.scale(size, size);
     p.fillPath(SuitPath(suit), ink);
   }

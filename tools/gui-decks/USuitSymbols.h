@@ -13,8 +13,9 @@ namespace dorvessa {
 QPainterPath SuitPath(int suit);
 
 // A `size` x `size` symbol on `background` (transparent or silver). With an `element` of
-// `svg` the pip is rendered keeping its proportions, else SuitPath is filled.
+// `svg` the pip is rendered keeping its proportions, else SuitPath is filled in red or black,
+// or in the skat tournament colours (yellow diamonds, green spades).
 QImage SuitSymbol(QSvgRenderer* svg, const std::string& element, int suit, int size,
-                  QColor background);
+                  QColor background, bool tournament = false);
 
 }  // namespace dorvessa

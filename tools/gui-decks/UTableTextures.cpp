@@ -21,7 +21,9 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
   return h;
 }
 
-// Value noise on a lattice that repeats every `px` x `py` cells.
+// Value noise on a lattice that repeats every `px` x `py` cells, evaluated over a whole
+// picture at once: interpolated along each lattice row first, then down the columns, so each
+// pixel costs one interpolation.
 class TNoise {
  public:
   TNoise(int px, int py, uint32_t seed) : FPx(std::max(px, 1)), FPy(std::max(py, 1)) {
@@ -33,51 +35,63 @@ class TNoise {
                                0xFFFF) /
             65535.0f;
   }
-  // (u, v) in cells.
-  float At(double u, double v) const {
-    const double fu = std::floor(u), fv = std::floor(v);
-    const int x0 = Wrap(static_cast<int>(fu), FPx), y0 = Wrap(static_cast<int>(fv), FPy);
-    const int x1 = (x0 + 1) % FPx, y1 = (y0 + 1) % FPy;
-    const double tu = Smooth(u - fu), tv = Smooth(v - fv);
-    const double a = V(x0, y0) + (V(x1, y0) - V(x0, y0)) * tu;
-    const double b = V(x0, y1) + (V(x1, y1) - V(x0, y1)) * tu;
-    return static_cast<float>(a + (b - a) * tv);
+  // Adds weight x the noise at every pixel centre of a w x h picture that the lattice covers
+  // exactly once.
+  void AddTo(std::vector<float>& out, int w, int h, float weight) const {
+    std::vector<int> x0(static_cast<std::size_t>(w)), x1(static_cast<std::size_t>(w));
+    std::vector<float> tx(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x) {
+      const double u = (x + 0.5) / w * FPx;
+      const int i = std::min(static_cast<int>(u), FPx - 1);
+      const auto k = static_cast<std::size_t>(x);
+      x0[k] = i;
+      x1[k] = i + 1 == FPx ? 0 : i + 1;
+      tx[k] = Smooth(static_cast<float>(u - i));
+    }
+    std::vector<float> rows(static_cast<std::size_t>(FPy) * static_cast<std::size_t>(w));
+    for (int j = 0; j < FPy; ++j) {
+      float* row = rows.data() + static_cast<std::size_t>(j) * static_cast<std::size_t>(w);
+      for (int x = 0; x < w; ++x) {
+        const auto k = static_cast<std::size_t>(x);
+        const float a = V(x0[k], j), b = V(x1[k], j);
+        row[x] = a + (b - a) * tx[k];
+      }
+    }
+    for (int y = 0; y < h; ++y) {
+      const double v = (y + 0.5) / h * FPy;
+      const int j0 = std::min(static_cast<int>(v), FPy - 1), j1 = j0 + 1 == FPy ? 0 : j0 + 1;
+      const float ty = Smooth(static_cast<float>(v - j0));
+      const float* a = rows.data() + static_cast<std::size_t>(j0) * static_cast<std::size_t>(w);
+      const float* b = rows.data() + static_cast<std::size_t>(j1) * static_cast<std::size_t>(w);
+      float* o = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+      for (int x = 0; x < w; ++x) o[x] += weight * (a[x] + (b[x] - a[x]) * ty);
+    }
   }
 
  private:
-  static int Wrap(int i, int n) { return ((i % n) + n) % n; }
-  static double Smooth(double t) { return t * t * (3 - 2 * t); }
-  double V(int x, int y) const { return FValues[static_cast<std::size_t>(y * FPx + x)]; }
+  static float Smooth(float t) { return t * t * (3 - 2 * t); }
+  float V(int x, int y) const { return FValues[static_cast<std::size_t>(y * FPx + x)]; }
   int FPx, FPy;
   std::vector<float> FValues;
 };
 
-// Fractal noise over the picture: `cells` lattice cells across the height at the first
-// octave, each further octave twice as fine at half the weight. u, v in 0..1 of the picture.
-class TFbm {
- public:
-  TFbm(double aspect, int cells, int octaves, uint32_t seed) {
-    for (int o = 0; o < octaves; ++o) {
-      const int cy = cells << o;
-      const int cx = std::max(1, static_cast<int>(std::lround(cy * aspect)));
-      FOctaves.emplace_back(cx, cy, seed + static_cast<uint32_t>(o) * 977u);
-      FCells.push_back({cx, cy});
-    }
+// Fractal noise over a w x h picture, values 0..1: `cells` lattice cells down the picture at
+// the first octave (and as many across as keep them square, times `stretch`), each further
+// octave twice as fine at half the weight.
+std::vector<float> Fbm(int w, int h, double stretch, int cells, int octaves, uint32_t seed) {
+  std::vector<float> out(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f);
+  const double aspect = static_cast<double>(w) / h * stretch;
+  float weight = 1, total = 0;
+  for (int o = 0; o < octaves; ++o) {
+    const int cy = cells << o;
+    const int cx = std::max(1, static_cast<int>(std::lround(cy * aspect)));
+    TNoise(cx, cy, seed + static_cast<uint32_t>(o) * 977u).AddTo(out, w, h, weight);
+    total += weight;
+    weight *= 0.5f;
   }
-  float At(double u, double v) const {
-    double sum = 0, weight = 1, total = 0;
-    for (std::size_t o = 0; o < FOctaves.size(); ++o) {
-      sum += FOctaves[o].At(u * FCells[o][0], v * FCells[o][1]) * weight;
-      total += weight;
-      weight *= 0.5;
-    }
-    return static_cast<float>(sum / total);
-  }
-
- private:
-  std::vector<TNoise> FOctaves;
-  std::vector<std::array<int, 2>> FCells;
-};
+  for (float& v : out) v /= total;
+  return out;
+}
 
 // Cellular noise: the distances (in cells) from (u, v) to the nearest and the second nearest
 // of one random point per cell, on a grid of `cells` rows that repeats over the picture.
@@ -116,19 +130,23 @@ TTextureField TextureField(int style, QSize size) {
   TTextureField f{size, std::vector<float>(static_cast<std::size_t>(w * h)),
                   std::vector<float>(static_cast<std::size_t>(w * h), 0.0f)};
   const uint32_t seed = static_cast<uint32_t>(style) * 7919u;
-  const TFbm coarse(aspect, 3, 4, seed);
-  const TFbm fine(aspect, 48, 3, seed + 11);
-  const TFbm mid(aspect, 2, 3, seed + 5);
-  // The grain of wood: many cells down, few across, so the noise runs in long streaks.
-  const TFbm grain(aspect * 0.04, 60, 3, seed + 23);
-  const TFbm fibre(aspect * 0.02, 300, 2, seed + 29);
+  const std::vector<float> coarse = Fbm(w, h, 1.0, 3, 4, seed);
+  const std::vector<float> fine = Fbm(w, h, 1.0, 48, 3, seed + 11);
+  std::vector<float> mid, grain, fibre;
+  if (style == 3) mid = Fbm(w, h, 1.0, 2, 3, seed + 5);
+  if (style == 4) {
+    // The grain of wood: many cells down, few across, so the noise runs in long streaks.
+    grain = Fbm(w, h, 0.04, 60, 3, seed + 23);
+    fibre = Fbm(w, h, 0.02, 300, 2, seed + 29);
+  }
   // Grain finer than the small picture's pixels would only alias: the fine noise is taken
   // at the same number of cells in both sizes.
   for (int y = 0; y < h; ++y) {
     const double v = (y + 0.5) / h;
     for (int x = 0; x < w; ++x) {
       const double u = (x + 0.5) / w;
-      const double c = coarse.At(u, v), g = fine.At(u, v);
+      const auto i = static_cast<std::size_t>(y * w + x);
+      const double c = coarse[i], g = fine[i];
       double light = 0.5, detail = 0;
       switch (style) {
         case 1: {  // sun: a glow with soft rays
@@ -144,7 +162,7 @@ TTextureField TextureField(int style, QSize size) {
                   0.04 * std::sin((x + y) * 1.7) * std::sin((x - y) * 1.7);
           break;
         case 3: {  // marble: thin veins bent by turbulence on a cloudy ground
-          const double turb = mid.At(u, v);
+          const double turb = mid[i];
           // Whole periods of the sine across the picture keep the veins seamless.
           const double t1 = u * 2 + v * 2 + turb * 3.0;
           const double t2 = u * 2 - v * 2 + turb * 2.2 + 0.3;
@@ -156,11 +174,11 @@ TTextureField TextureField(int style, QSize size) {
           break;
         }
         case 4: {  // wood: growth rings and long grain streaks
-          const double streak = grain.At(u, v);
+          const double streak = grain[i];
           const double ring = v * 7 + c * 2.5 + streak * 0.6;
           const double s = ring - std::floor(ring);
-          light = 0.42 + 0.22 * std::pow(s, 2.5) + 0.18 * (streak - 0.5) +
-                  0.14 * (fibre.At(u, v) - 0.5) + 0.04 * (g - 0.5);
+          light = 0.42 + 0.22 * std::pow(s, 2.5) + 0.18 * (streak - 0.5) + 0.14 * (fibre[i] - 0.5) +
+                  0.04 * (g - 0.5);
           break;
         }
         case 5: {  // leather: pebbled grain with creases between the pebbles
@@ -170,7 +188,7 @@ TTextureField TextureField(int style, QSize size) {
           break;
         }
         case 6: {  // stone: granite flecks on a cloudy ground
-          const double fleck = fine.At(u * 1.0, v * 1.0);
+          const double fleck = g;
           light = 0.5 + 0.3 * (c - 0.5) +
                   (fleck > 0.7   ? 0.22
                    : fleck < 0.3 ? -0.18
@@ -217,7 +235,6 @@ TTextureField TextureField(int style, QSize size) {
           break;
         }
       }
-      const auto i = static_cast<std::size_t>(y * w + x);
       f.Light[i] = Clamp01(light);
       f.Detail[i] = static_cast<float>(detail);
     }

@@ -1,4 +1,4 @@
-// dorvessa-decks CARDDECKS STAGE
+// dorvessa-decks CARDDECKS STAGE [ORIGINS]
 // Writes the card artwork into the stage folder of the asset build:
 //   Dorvessa4Own.zip  the own deck (faces as 16-colour bitmaps and PNG), its backs, the suit
 //                     symbols and the default table background "FonG"/"FonGB";
@@ -6,17 +6,22 @@
 //                     loader expects), in QelCards06B also the back styles 1..12 and the
 //                     narrow own backs;
 //   QelBackG03.dll    the table backgrounds, ten styles in seven colours, two sizes.
-// CARDDECKS is the folder of Debian's SVG decks (kdegames-card-data-kf5).
+// CARDDECKS is the folder of Debian's SVG decks (kdegames-card-data-kf5). ORIGINS, the text
+// naming the artwork's authors and licences, goes into every library holding their faces as
+// the raw resource "DeckOrigins", so the notices travel with the pictures.
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QSvgRenderer>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -52,8 +57,8 @@ void Fail(const std::string& what) {
 }
 
 void Save(const std::string& library, std::string_view type, const std::string& name,
-          const std::vector<uint8_t>& bytes) {
-  const char* ext = type == ResBitmap ? ".bmp" : type == ResJpeg ? ".jpg" : ".png";
+          const std::vector<uint8_t>& bytes, const char* ext = nullptr) {
+  if (ext == nullptr) ext = type == ResBitmap ? ".bmp" : type == ResJpeg ? ".jpg" : ".png";
   const fs::path dir = Stage / library / std::string(type);
   std::error_code ec;
   fs::create_directories(dir, ec);
@@ -123,8 +128,9 @@ void MakeDeck(const fs::path& decks, const TDeckSource& source) {
   if (codes.Suits != codes.Own) return;
   for (int suit = 1; suit <= 4; ++suit) {
     const std::string& element = source.SuitElements[static_cast<std::size_t>(suit - 1)];
-    const QImage small = SuitSymbol(&svg, element, suit, 20, Silver);
-    const QImage large = SuitSymbol(&svg, element, suit, 40, Qt::transparent);
+    const bool tournament = source.Look == TDeckLook::Tournament;
+    const QImage small = SuitSymbol(&svg, element, suit, 20, Silver, tournament);
+    const QImage large = SuitSymbol(&svg, element, suit, 40, Qt::transparent, tournament);
     if (own) {
       Save(library, ResBitmap, SuitSymbolResourceName(suit, 0, false), EncodeBmp24(small));
     } else {
@@ -162,11 +168,28 @@ void MakeBackgrounds(int style, bool smallWindow) {
   }
 }
 
+// Processor time of the calling thread: the figures stay meaningful on a busy machine.
+int ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<int>(t.tv_sec * 1000 + t.tv_nsec / 1000000);
+}
+
+struct TJob {
+  int Kind;  // 0 backgrounds, 1 decks, 2 backs
+  std::function<void()> Run;
+};
+std::array<std::atomic<int>, 3> JobMs{};
+
 // Runs the jobs on two threads: the machine's cores are shared with the rest of the build.
-void RunJobs(const std::vector<std::function<void()>>& jobs) {
+void RunJobs(const std::vector<TJob>& jobs) {
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      const int start = ThreadCpuMs();
+      jobs[i].Run();
+      JobMs[static_cast<std::size_t>(jobs[i].Kind)] += ThreadCpuMs() - start;
+    }
   };
   std::thread other(worker);
   worker();
@@ -176,8 +199,8 @@ void RunJobs(const std::vector<std::function<void()>>& jobs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: dorvessa-decks CARDDECKS STAGE\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: dorvessa-decks CARDDECKS STAGE [ORIGINS]\n");
     return 2;
   }
   QGuiApplication app(argc, argv);
@@ -188,25 +211,37 @@ int main(int argc, char** argv) {
   fs::remove_all(Stage, ec);
   fs::create_directories(Stage, ec);
 
-  std::vector<std::function<void()>> jobs;
+  std::vector<TJob> jobs;
   // The slowest first, so the two threads end together.
   for (int style = 1; style <= BackgroundStyles; ++style) {
-    jobs.emplace_back([style] { MakeBackgrounds(style, false); });
+    jobs.push_back({0, [style] { MakeBackgrounds(style, false); }});
   }
   for (const TDeckSource& source : DeckSources()) {
-    jobs.emplace_back([&decks, &source] { MakeDeck(decks, source); });
+    jobs.push_back({1, [&decks, &source] { MakeDeck(decks, source); }});
   }
   for (int style = 1; style <= BackgroundStyles; ++style) {
-    jobs.emplace_back([style] { MakeBackgrounds(style, true); });
+    jobs.push_back({0, [style] { MakeBackgrounds(style, true); }});
   }
   for (int style = 0; style <= BackStyleCount; ++style) {
-    jobs.emplace_back([style] { MakeBacks(style); });
+    jobs.push_back({2, [style] { MakeBacks(style); }});
   }
   RunJobs(jobs);
+  if (argc == 4) {
+    std::ifstream in(argv[3], std::ios::binary);
+    const std::vector<uint8_t> text{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+    if (text.empty()) Fail(std::string("cannot read ") + argv[3]);
+    for (const std::string& library :
+         {OwnArchive, std::string("QelCards06A.dll"), std::string("QelCards06C.dll")}) {
+      Save(library, ResRcData, "DeckOrigins", text, ".txt");
+    }
+  }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("dorvessa-decks: %zu decks, %d back styles, %d backgrounds in %.1f s\n",
-              DeckSources().size(), BackStyleCount + 1, BackgroundStyles * BackgroundColours * 2,
-              seconds);
+  std::printf(
+      "dorvessa-decks: %zu decks (%.1f s), %d back styles (%.1f s), %d backgrounds (%.1f s) of "
+      "processor time; %.1f s on two threads\n",
+      DeckSources().size(), JobMs[1] / 1000.0, BackStyleCount + 1, JobMs[2] / 1000.0,
+      BackgroundStyles * BackgroundColours * 2, JobMs[0] / 1000.0, seconds);
   return Failed ? 1 : 0;
 }
