@@ -34,6 +34,15 @@ class DeckLibraries : public ::testing::Test {
     }
   }
   static TAssets Make() { return TAssets(*Open("Dorvessa4Own.zip"), Open); }
+  // Assets with deck `set` loaded in card mode `mode`; `ok` is what the loader reported.
+  static TAssets Loaded(int set, int mode, bool& ok) {
+    TAssets assets = Make();
+    TAssetChoice c;
+    c.CardSet = set;
+    c.CardMode = mode;
+    ok = assets.LoadCardFaces(c) && c.CardSet == set;
+    return assets;
+  }
 
   // Slots whose library holds their queen of hearts.
   static std::vector<int> FilledSlots() {
@@ -79,12 +88,9 @@ TEST_F(DeckLibraries, EveryFilledSlotAnswersEveryNameInBothModes) {
   for (int set : filled) {
     SCOPED_TRACE("deck " + std::to_string(set) + " " + DeckCode(set));
     for (int mode : {1, 2}) {
-      TAssets assets = Make();
-      TAssetChoice c;
-      c.CardSet = set;
-      c.CardMode = mode;
-      ASSERT_TRUE(assets.LoadCardFaces(c));
-      EXPECT_EQ(c.CardSet, set);
+      bool ok = false;
+      const TAssets assets = Loaded(set, mode, ok);
+      ASSERT_TRUE(ok);
       EXPECT_EQ(assets.BrokenPictures(), 0) << "a name the loader asks for is missing";
       for (int suit = 1; suit <= 4; ++suit) {
         EXPECT_FALSE(assets.SmallSuit(suit).isNull());
@@ -109,11 +115,9 @@ TEST_F(DeckLibraries, FacesComeBackWithTheirEllipseRestored) {
   for (int set : FilledSlots()) {
     SCOPED_TRACE("deck " + std::to_string(set) + " " + DeckCode(set));
     for (int mode : {1, 2}) {
-      TAssets assets = Make();
-      TAssetChoice c;
-      c.CardSet = set;
-      c.CardMode = mode;
-      assets.LoadCardFaces(c);
+      bool ok = false;
+      const TAssets assets = Loaded(set, mode, ok);
+      ASSERT_TRUE(ok);
       const TBox box = CardEllipseBox(mode == 1, DeckIsWide(set));
       double loaded = 0, stored = 0;
       for (int n = 1; n <= 52; ++n) {

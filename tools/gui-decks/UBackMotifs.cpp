@@ -12,6 +12,19 @@ constexpr double Pi = std::numbers::pi;
 QPointF Polar(QPointF c, double r, double angle) {
   return {c.x() + r * std::cos(angle), c.y() + r * std::sin(angle)};
 }
+
+// A triangle in the unit box and its mirror image across x = 0.5: a pair of ears.
+QPainterPath EarPair(QPointF a, QPointF b, QPointF c) {
+  QPainterPath ears;
+  for (const double m : {0.0, 1.0}) {
+    auto at = [m](QPointF q) { return QPointF(m + (1 - 2 * m) * q.x(), q.y()); };
+    ears.moveTo(at(a));
+    ears.lineTo(at(b));
+    ears.lineTo(at(c));
+    ears.closeSubpath();
+  }
+  return ears;
+}
 }  // namespace
 
 QColor Mix(const QColor& a, const QColor& b, double t) {
@@ -355,16 +368,7 @@ QPainterPath Animal(const QRectF& b, int kind) {
     }
     case 4: {  // owl
       p.addEllipse(QRectF(0.2, 0.2, 0.6, 0.75));
-      QPainterPath ears;
-      ears.moveTo(0.22, 0.1);
-      ears.lineTo(0.4, 0.3);
-      ears.lineTo(0.25, 0.35);
-      ears.closeSubpath();
-      ears.moveTo(0.78, 0.1);
-      ears.lineTo(0.6, 0.3);
-      ears.lineTo(0.75, 0.35);
-      ears.closeSubpath();
-      p.addPath(ears);
+      p.addPath(EarPair({0.22, 0.1}, {0.4, 0.3}, {0.25, 0.35}));
       QPainterPath eyes;
       eyes.addEllipse(QPointF(0.38, 0.42), 0.1, 0.1);
       eyes.addEllipse(QPointF(0.62, 0.42), 0.1, 0.1);
@@ -376,16 +380,7 @@ QPainterPath Animal(const QRectF& b, int kind) {
     case 5: {  // cat sitting
       p.addEllipse(QRectF(0.25, 0.4, 0.5, 0.55));
       p.addEllipse(QRectF(0.3, 0.12, 0.4, 0.36));
-      QPainterPath ears;
-      ears.moveTo(0.31, 0.25);
-      ears.lineTo(0.33, 0.02);
-      ears.lineTo(0.47, 0.15);
-      ears.closeSubpath();
-      ears.moveTo(0.69, 0.25);
-      ears.lineTo(0.67, 0.02);
-      ears.lineTo(0.53, 0.15);
-      ears.closeSubpath();
-      p.addPath(ears);
+      p.addPath(EarPair({0.31, 0.25}, {0.33, 0.02}, {0.47, 0.15}));
       QPainterPath tail;
       tail.moveTo(0.7, 0.9);
       tail.quadTo(0.98, 0.85, 0.9, 0.55);
