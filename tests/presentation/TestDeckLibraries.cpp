@@ -188,6 +188,21 @@ TEST_F(DeckLibraries, EveryBackStyleHasAllItsBacksInEverySize) {
   }
 }
 
+TEST_F(DeckLibraries, LibrariesOfThirdPartyFacesCarryTheirNotices) {
+  // The Penguins deck's licence requires its Tux notice to accompany the pictures.
+  for (const std::string file :
+       {"Dorvessa4Own.zip", "QelCards06A.dll", "QelCards06B.dll", "QelCards06C.dll"}) {
+    const auto text = Open(file)->Find(ResRcData, "DeckOrigins");
+    ASSERT_TRUE(text) << file;
+    const std::string notice(text->begin(), text->end());
+    EXPECT_NE(notice.find("Original Tux artwork created by Larry Ewing, Simon Budig and Anja "
+                          "Gerwinski."),
+              std::string::npos)
+        << file;
+    EXPECT_NE(notice.find("kdegames-card-data-kf5"), std::string::npos) << file;
+  }
+}
+
 TEST_F(DeckLibraries, BackgroundsHaveTheirWindowsSizes) {
   for (int style = 1; style <= BackgroundStyles; ++style) {
     for (int colour = 0; colour < BackgroundColours; ++colour) {

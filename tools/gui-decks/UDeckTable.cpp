@@ -18,14 +18,20 @@ const std::vector<TDeckSource>& DeckSources() {
       {21, "svg-oxygen-air", "oxygen-air.svgz", {}},
       // The penguins' pip elements are uncoloured templates: their symbols are drawn.
       {24, "svg-penguins", "penguins.svgz", {}},
+      // Plastic: the glossy Oxygen deck, narrowed a little to the slot.
+      {28, "svg-oxygen", "oxygen.svgz", {}},
       {29, "svg-xskat-german", "german.svgz", {"heart", "bell", "acorn", "leaf"}},
       {30, "svg-xskat-french", "french.svgz", {}, TDeckLook::Tournament},
       {31, "svg-xskat-french", "french.svgz", {}},
+      // For solitaires: the Paris pattern at its own narrow width.
+      {35, "svg-gm-paris", "paris.svgz", {"hl", "dl", "cl", "sl"}},
       {40, "svg-gm-paris", "paris.svgz", {"hl", "dl", "cl", "sl"}},
       {46,
        "svg-tigullio-international",
        "tigullio-international.svgz",
        {"heart", "diamond", "club", "spade"}},
+      // Czech cards are German-suited: hearts, bells, acorns and leaves.
+      {47, "svg-xskat-german", "german.svgz", {"heart", "bell", "acorn", "leaf"}},
   };
   return sources;
 }

@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
                                     std::istreambuf_iterator<char>()};
     if (text.empty()) Fail(std::string("cannot read ") + argv[3]);
     for (const std::string& library :
-         {OwnArchive, std::string("QelCards06A.dll"), std::string("QelCards06C.dll")}) {
+         {OwnArchive, std::string("QelCards06A.dll"), std::string("QelCards06B.dll"),
+          std::string("QelCards06C.dll")}) {
       Save(library, ResRcData, "DeckOrigins", text, ".txt");
     }
   }
