@@ -1,4 +1,5 @@
-// dorvessa-contact OUTDIR LIBRARY...
+// dorvessa-contact OUTDIR LIBRARY...   (a LIBRARY that is a folder stands for its .dll and
+//                                      .zip files)
 // Contact sheets of resource libraries, for people to look at what the asset build made.
 // For every deck a library holds (and the own deck of the own archive) one PNG with all 52
 // faces and the backs in small and large mode, loaded through TAssets exactly as the game
@@ -148,7 +149,18 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::create_directories(out, ec);
   std::map<std::string, fs::path> files;  // library file name -> path
-  for (int i = 2; i < argc; ++i) files[fs::path(argv[i]).filename().string()] = argv[i];
+  for (int i = 2; i < argc; ++i) {
+    const fs::path arg = argv[i];
+    if (!fs::is_directory(arg, ec)) {
+      files[arg.filename().string()] = arg;
+      continue;
+    }
+    for (const auto& entry : fs::directory_iterator(arg, ec)) {
+      const std::string ext = entry.path().extension().string();
+      if (entry.is_regular_file() && (ext == ".dll" || ext == ".zip"))
+        files[entry.path().filename().string()] = entry.path();
+    }
+  }
   auto opener = [&files](std::string_view name) -> std::optional<TResourceLibrary> {
     const auto it = files.find(std::string(name));
     if (it == files.end()) return std::nullopt;
