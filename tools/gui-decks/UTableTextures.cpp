@@ -118,6 +118,12 @@ std::pair<double, double> Worley(double u, double v, double aspect, int cells, u
   return {f1, f2};
 }
 
+// 0 below `from`, 1 beyond `to`, smooth between (either direction).
+double Step(double from, double to, double v) {
+  const double t = std::clamp((v - from) / (to - from), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
 float Clamp01(double v) {
   return static_cast<float>(std::clamp(v, 0.0, 1.0));
 }
@@ -134,6 +140,8 @@ TTextureField TextureField(int style, QSize size) {
   const std::vector<float> fine = Fbm(w, h, 1.0, 48, 3, seed + 11);
   std::vector<float> mid, grain, fibre;
   if (style == 3) mid = Fbm(w, h, 1.0, 2, 3, seed + 5);
+  std::vector<float> speck;
+  if (style == 6) speck = Fbm(w, h, 1.0, 110, 2, seed + 31);
   if (style == 4) {
     // The grain of wood: many cells down, few across, so the noise runs in long streaks.
     grain = Fbm(w, h, 0.04, 60, 3, seed + 23);
@@ -173,12 +181,12 @@ TTextureField TextureField(int style, QSize size) {
           detail = std::min(1.0, vein1 + vein2 * 0.6);
           break;
         }
-        case 4: {  // wood: growth rings and long grain streaks
+        case 4: {  // wood: the dark lines of growth rings, bent gently, and grain streaks
           const double streak = grain[i];
-          const double ring = v * 7 + c * 2.5 + streak * 0.6;
-          const double s = ring - std::floor(ring);
-          light = 0.42 + 0.22 * std::pow(s, 2.5) + 0.18 * (streak - 0.5) + 0.14 * (fibre[i] - 0.5) +
-                  0.04 * (g - 0.5);
+          const double ring = v * 9 + c * 1.2 + streak * 0.4;
+          const double line = std::pow(0.5 + 0.5 * std::cos(2 * Pi * ring), 6.0);
+          light = 0.52 - 0.18 * line + 0.2 * (streak - 0.5) + 0.14 * (fibre[i] - 0.5) +
+                  0.03 * (g - 0.5);
           break;
         }
         case 5: {  // leather: pebbled grain with creases between the pebbles
@@ -187,14 +195,11 @@ TTextureField TextureField(int style, QSize size) {
           light = 0.32 + 0.3 * (1 - f1 * f1) * crease + 0.2 * (c - 0.5) + 0.1 * crease;
           break;
         }
-        case 6: {  // stone: granite flecks on a cloudy ground
-          const double fleck = g;
-          light = 0.5 + 0.3 * (c - 0.5) +
-                  (fleck > 0.7   ? 0.22
-                   : fleck < 0.3 ? -0.18
-                                 : 0.0) +
-                  0.1 * (g - 0.5);
-          detail = fleck > 0.72 ? 1.0 : 0.0;
+        case 6: {  // stone: fine light and dark granite flecks on a cloudy ground
+          const double fleck = speck[i];
+          const double fleckLight = Step(0.6, 0.7, fleck), dark = Step(0.4, 0.3, fleck);
+          light = 0.5 + 0.25 * (c - 0.5) + 0.18 * fleckLight - 0.16 * dark + 0.06 * (g - 0.5);
+          detail = fleckLight;
           break;
         }
         case 7: {  // silk: smooth folds with a sheen on their crests
