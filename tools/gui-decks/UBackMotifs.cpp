@@ -13,6 +13,15 @@ QPointF Polar(QPointF c, double r, double angle) {
   return {c.x() + r * std::cos(angle), c.y() + r * std::sin(angle)};
 }
 
+// A path drawn in the unit box, filled as a whole and mapped onto `box`.
+QPainterPath InBox(QPainterPath p, const QRectF& box) {
+  p.setFillRule(Qt::WindingFill);
+  QTransform t;
+  t.translate(box.left(), box.top());
+  t.scale(box.width(), box.height());
+  return t.map(p);
+}
+
 // A triangle in the unit box and its mirror image across x = 0.5: a pair of ears.
 QPainterPath EarPair(QPointF a, QPointF b, QPointF c) {
   QPainterPath ears;
@@ -313,11 +322,7 @@ QPainterPath ChessPiece(const QRectF& b, int piece) {
       p.addEllipse(QPointF(0.5, 0.33), 0.13, 0.13);
       break;
   }
-  p.setFillRule(Qt::WindingFill);
-  QTransform t;
-  t.translate(b.left(), b.top());
-  t.scale(b.width(), b.height());
-  return t.map(p);
+  return InBox(p, b);
 }
 
 QPainterPath Animal(const QRectF& b, int kind) {
@@ -436,11 +441,7 @@ QPainterPath Animal(const QRectF& b, int kind) {
       break;
     }
   }
-  p.setFillRule(Qt::WindingFill);
-  QTransform t;
-  t.translate(b.left(), b.top());
-  t.scale(b.width(), b.height());
-  return t.map(p);
+  return InBox(p, b);
 }
 
 QPainterPath Curl(QPointF start, double size, double turn, bool mirrored) {
