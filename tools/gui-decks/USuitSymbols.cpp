@@ -52,7 +52,11 @@ QImage SuitSymbol(QSvgRenderer* svg, const std::string& element, int suit, int s
   QImage image(size, size, QImage::Format_ARGB32);
   image.fill(background);
   QPainter p(&image);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  // On an opaque key colour the edges stay hard: blended edge pixels would not match the key
+  // and show as a grey fringe once the key turns transparent.
+  const bool keyed = background.alpha() == 255;
+  p.setRenderHint(QPainter::Antialiasing, !keyed);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, !keyed);
   const QString id = QString::fromStdString(element);
   if (svg != nullptr && !element.empty() && svg->elementExists(id)) {
     const QRectF bounds = svg->boundsOnElement(id);
