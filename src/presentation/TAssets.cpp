@@ -111,9 +111,10 @@ bool TAssets::LoadCardFaces(TAssetChoice& c) {
   }
   for (int suit = 1; suit <= 4; ++suit) {
     const auto i = static_cast<std::size_t>(suit);
-    FSmallSuits[i] = own ? Decode(*lib, ResBitmap, SuitSymbolResourceName(suit, 0, false))
-                         : SilverTransparent(Decode(
-                               *lib, ResRcData, SuitSymbolResourceName(suit, c.CardSet, false)));
+    // Silver is the transparent colour of the small symbols, own bitmaps and library PNGs alike.
+    FSmallSuits[i] = SilverTransparent(
+        own ? Decode(*lib, ResBitmap, SuitSymbolResourceName(suit, 0, false))
+            : Decode(*lib, ResRcData, SuitSymbolResourceName(suit, c.CardSet, false)));
     FLargeSuits[i] = Decode(*lib, ResRcData, SuitSymbolResourceName(suit, c.CardSet, true));
   }
   return LoadCardBacks(c) && ok;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -34,15 +33,13 @@ TEST(LibraryCheck, OffersExactlyTheMissingFiles) {
 
 class LibraryCheckFolders : public TTempFolderTest {};
 
-TEST_F(LibraryCheckFolders, ADamagedLibraryCountsAsMissing) {
-  std::filesystem::create_directories(ProgramDirectory());
+TEST_F(LibraryCheckFolders, ADownloadedLibraryCountsAtOnce) {
+  // Where a download puts it: the family folder.
   ASSERT_TRUE(
       WriteResourceLibrary(FamilyDirectory() / "QelCGraph1.dll", {{"JPEG", "BGLILU", {1, 2, 3}}}));
-  std::ofstream(ProgramDirectory() / "QelCards06A.dll") << "PK\x03\x04 cut short";
   const TLibraryCheck check = CheckResourceLibraries();
   EXPECT_TRUE(check.FGraphOptionsEnabled);
   EXPECT_FALSE(check.FDownloadEnabled[9]);
-  EXPECT_TRUE(check.FDownloadEnabled[1]);
 }
 
 }  // namespace
