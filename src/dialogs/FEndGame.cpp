@@ -189,7 +189,7 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   column->addLayout(top);
   column->addWidget(sheet);
   column->addLayout(pictures);
-  FOk = AddOkRow(this, column, FContext);
+  FOk = AddOkRow(this, column, FContext, true);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

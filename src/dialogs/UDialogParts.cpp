@@ -38,11 +38,16 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
 }
 
-QPushButton* AddOkRow(QDialog* dialog, QBoxLayout* column, const TDialogContext& context) {
+QPushButton* AddOkRow(QDialog* dialog, QBoxLayout* column, const TDialogContext& context,
+                      bool firework) {
   QPushButton* ok = MakeCommandButton(dialog, context);
   ok->setText(WordText(Words::OkButton));
   ok->setDefault(true);
-  QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+  std::function<void()> effect = firework ? context.Firework : std::function<void()>{};
+  QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, effect] {
+    if (effect) effect();
+    dialog->accept();
+  });
   column->addLayout(CentredRow({ok}));
   return ok;
 }

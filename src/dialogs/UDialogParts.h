@@ -29,7 +29,9 @@ QHBoxLayout* CentredRow(std::initializer_list<QWidget*> widgets);
 // The paper sheet (a frame with a gold edge); lay its contents out on it.
 QFrame* MakeSheet(QWidget* parent);
 void SetTextColour(QWidget* widget, const QColor& colour);
-// "Ok" centred at the bottom of `column`: the dialog's default button, it accepts the dialog.
-QPushButton* AddOkRow(QDialog* dialog, QBoxLayout* column, const TDialogContext& context);
+// "Ok" centred at the bottom of `column`: the dialog's default button, it accepts the dialog,
+// after the context's firework when `firework` is set.
+QPushButton* AddOkRow(QDialog* dialog, QBoxLayout* column, const TDialogContext& context,
+                      bool firework = false);
 
 }  // namespace dorvessa
