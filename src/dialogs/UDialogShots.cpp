@@ -78,6 +78,7 @@ std::vector<std::string> DialogShotNames() {
           "about",
           "question-abandon",
           "box-name-changed",
+          "box-missing-library",
           "count-design1",
           "password-member-design3"};
 }
@@ -129,6 +130,8 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     image = Shoot(form);
   } else if (name == "question-abandon") {
     image = ShootBox(TBoxKind::Question, AbandonQuestionText());
+  } else if (name == "box-missing-library") {
+    image = ShootBox(TBoxKind::Attention, MissingLibraryText(QStringLiteral("QelCards06A.dll")));
   } else if (name == "box-name-changed") {
     image = ShootBox(TBoxKind::Information, NameChangedText(QStringLiteral("Elena")));
   }
