@@ -78,7 +78,8 @@ QRect ReferenceOf(QWidget* control, int left, int top) {
   return {control->mapToGlobal(QPoint(0, 0)), control->size()};
 }
 
-TRect ScreenOf(QWidget* control, const QRect& reference) {
+TRect ScreenOf(QWidget* control, const QRect& reference, const QRect& given) {
+  if (!given.isEmpty()) return FromQRect(given);
   QScreen* screen = control != nullptr ? control->screen() : nullptr;
   if (screen == nullptr) screen = QGuiApplication::screenAt(reference.topLeft());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
@@ -284,7 +285,7 @@ TALHintBalloon* TALHintBalloonControl::ShowTextHintBalloon(
   const TBalloonStyle style = Style();
   const QRect reference = ReferenceOf(blnSourceControl, blnLeft, blnTop);
   const TBalloonRoom room =
-      BalloonRoom(FromQRect(reference), ScreenOf(blnSourceControl, reference));
+      BalloonRoom(FromQRect(reference), ScreenOf(blnSourceControl, reference, FScreen));
   TBalloonContent content;
   content.Icon = BalloonIcon(blnMsgType);
   content.Title = blnTitle;
@@ -313,7 +314,7 @@ TALHintBalloon* TALHintBalloonControl::ShowPictureHintBalloon(
   style.Background = QColor(0xFF, 0xFF, 0xE1);
   const QRect reference = ReferenceOf(blnSourceControl, blnLeft, blnTop);
   const TBalloonRoom room =
-      BalloonRoom(FromQRect(reference), ScreenOf(blnSourceControl, reference));
+      BalloonRoom(FromQRect(reference), ScreenOf(blnSourceControl, reference, FScreen));
   const TSize shown =
       FitBalloonPicture({picture.width(), picture.height()}, room.Max.Width, room.Max.Height);
   TBalloonContent content;

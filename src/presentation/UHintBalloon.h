@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
@@ -92,6 +93,9 @@ class TALHintBalloonControl {
   QColor FFColor2{0xFF, 0x00, 0x00};
   QColor FBorderColor{0xFF, 0x00, 0x00};
   QColor FBGColor{0xFF, 0xFF, 0xE1};
+  // The screen area the balloon keeps within; empty: the available area of the control's
+  // screen (or of the screen under the point).
+  QRect FScreen;
 
   // At the control, or without one at the screen point (blnLeft, blnTop). Returns the shown
   // balloon (it owns itself).

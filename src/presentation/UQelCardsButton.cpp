@@ -95,6 +95,18 @@ QColor ButtonFocusColour(TColorSB scheme, bool nata) {
   return QColor::fromRgb(nata ? New[i] : Classic[i]);
 }
 
+int ApplyNewButtons(QWidget* window, bool newButtons) {
+  if (window == nullptr) return 0;
+  int count = 0;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (auto* button = dynamic_cast<TQelCardsButton*>(child)) {
+      button->SetNata(newButtons);
+      ++count;
+    }
+  }
+  return count;
+}
+
 void TQelCardsButton::SetDefaultPictures(TButtonPictures pictures) {
   DefaultPictures() = std::move(pictures);
 }

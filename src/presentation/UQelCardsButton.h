@@ -56,6 +56,11 @@ QImage PaintButtonSkin(const TButtonPictures& pictures, const TButtonLook& look,
 // The focus mark's colour of a scheme, in the classic and the new look.
 QColor ButtonFocusColour(TColorSB scheme, bool nata);
 
+class TQelCardsButton;
+// What every window does when it is shown: copies the setting NewButtons into all its
+// skinned buttons (they repaint). Returns how many buttons it found.
+int ApplyNewButtons(QWidget* window, bool newButtons);
+
 class TQelCardsButton : public QPushButton {
  public:
   explicit TQelCardsButton(QWidget* parent = nullptr);

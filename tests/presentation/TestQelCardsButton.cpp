@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <map>
 #include <string>
@@ -313,6 +314,34 @@ TEST(ButtonKeys, ReturnEnterAndSpaceClickAFocusedButton) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(clicks, 1) << key;
   }
+}
+
+TEST(ButtonMouse, DoubleClickCountsAsASecondPress) {
+  TShownButton s;
+  int clicks = 0;
+  QObject::connect(s.Button, &QPushButton::clicked, [&] { ++clicks; });
+  const QPointF at(20, 10);
+  const QPointF global = s.Button->mapToGlobal(at);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, global, Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(s.Button, &e);
+  }
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST(ButtonLook, ShownWindowsCopyTheNewButtonsSetting) {
+  QWidget window;
+  auto* a = new TQelCardsButton(&window);
+  auto* inner = new QWidget(&window);
+  auto* b = new TQelCardsButton(inner);
+  EXPECT_EQ(ApplyNewButtons(&window, true), 2);
+  EXPECT_TRUE(a->Nata());
+  EXPECT_TRUE(b->Nata());
+  ApplyNewButtons(&window, false);
+  EXPECT_FALSE(b->Nata());
 }
 
 TEST(ButtonSize, HeightSetsTheHeightAndTheTextWidensTheHint) {
