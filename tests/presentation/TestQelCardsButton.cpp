@@ -172,6 +172,14 @@ struct TShownButton {
     Window.activateWindow();
     QApplication::processEvents();
   }
+  // Large bold text, so solid text pixels can be counted.
+  void BigText() {
+    QFont big = Button->font();
+    big.setPixelSize(20);
+    big.setBold(true);
+    Button->setFont(big);
+    Button->setText(QStringLiteral("WWW"));
+  }
   QImage Render() { return Button->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   void Focus(bool on) {
     (on ? static_cast<QWidget*>(Button) : Other)->setFocus(Qt::TabFocusReason);
@@ -251,11 +259,7 @@ TEST(ButtonPaint, PressedShiftsEverythingByOnePixel) {
 
 TEST(ButtonPaint, DisabledIsLightenedAtLeastHalfAndGreysItsText) {
   TShownButton s;
-  QFont big = s.Button->font();
-  big.setPixelSize(20);
-  big.setBold(true);
-  s.Button->setFont(big);
-  s.Button->setText(QStringLiteral("WWW"));
+  s.BigText();
   s.Button->setEnabled(false);
   QImage image = s.Render();
   EXPECT_EQ(Rgb(image, 3, 10), qRgb(228, 148, 138));  // (200, 40, 20) at 50 percent
@@ -275,11 +279,7 @@ TEST(ButtonPaint, DisabledIsLightenedAtLeastHalfAndGreysItsText) {
 
 TEST(ButtonPaint, HoverLightsTheTextWhenAsked) {
   TShownButton s;
-  QFont big = s.Button->font();
-  big.setPixelSize(20);
-  big.setBold(true);
-  s.Button->setFont(big);
-  s.Button->setText(QStringLiteral("WWW"));
+  s.BigText();
   s.Button->SetLightFont(true);
   s.Button->SetColorMouse(QColor(0, 255, 255));
   int entered = 0, left = 0;
