@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
@@ -86,10 +85,9 @@ TRect ScreenOf(QWidget* control, const QRect& reference, const QRect& given) {
   return screen != nullptr ? FromQRect(screen->availableGeometry()) : TRect{0, 0, 1024, 768};
 }
 
-TALHintBalloon* ShowBalloon(QWidget* control, const QRect& reference, TSize panel,
-                            const TBalloonRoom& room, TALHintBalloonArrowPosition requested,
-                            TBalloonContent content, const TBalloonStyle& style) {
-  (void)control;
+TALHintBalloon* ShowBalloon(const QRect& reference, TSize panel, const TBalloonRoom& room,
+                            TALHintBalloonArrowPosition requested, TBalloonContent content,
+                            const TBalloonStyle& style) {
   const TALHintBalloonArrowPosition position = ChooseBalloonPosition(room, panel, requested);
   const TBalloonWindow window = PlaceBalloon(FromQRect(reference), panel, position);
   auto* balloon = new TALHintBalloon(window, std::move(content), style);
@@ -184,7 +182,14 @@ TALHintBalloon::TALHintBalloon(const TBalloonWindow& window, TBalloonContent con
     auto* area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->verticalScrollBar()->setStyleSheet(QString());
+    // Flat scroll bars in the balloon's own colours.
+    area->setStyleSheet(
+        QStringLiteral("QScrollBar { background: %1; border: none; width: 12px; height: 12px; }"
+                       "QScrollBar::handle { background: %2; border-radius: 4px;"
+                       " min-height: 24px; min-width: 24px; margin: 2px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+            .arg(style.Background.name(), style.TitleColour.lighter(260).name()));
     panel->resize(layout.ContentWidth, layout.ContentHeight);
     area->setWidget(panel);
     area->setPalette(QPalette(style.Background));
@@ -301,8 +306,7 @@ TALHintBalloon* TALHintBalloonControl::ShowTextHintBalloon(
     return text.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, blnText).height();
   });
   const TSize panel{content.Layout.PanelWidth, content.Layout.PanelHeight};
-  return ShowBalloon(blnSourceControl, reference, panel, room, blnArrowPosition, std::move(content),
-                     style);
+  return ShowBalloon(reference, panel, room, blnArrowPosition, std::move(content), style);
 }
 
 TALHintBalloon* TALHintBalloonControl::ShowPictureHintBalloon(
@@ -322,8 +326,22 @@ TALHintBalloon* TALHintBalloonControl::ShowPictureHintBalloon(
                         ? picture
                         : picture.scaled(shown.Width, shown.Height, Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
-  return ShowBalloon(blnSourceControl, reference, shown, room, blnArrowPosition, std::move(content),
-                     style);
+  return ShowBalloon(reference, shown, room, blnArrowPosition, std::move(content), style);
+}
+
+TALHintBalloon* ShowPlayerPictureBalloon(const QString& historyFolder, const QString& playerName,
+                                         QWidget* control,
+                                         TALHintBalloonArrowPosition arrowPosition) {
+  // The name comes from other players: it must stay a plain file name inside the folder.
+  if (playerName.isEmpty() || playerName.contains(QLatin1Char('/')) ||
+      playerName.contains(QLatin1Char('\\')) || playerName.startsWith(QLatin1Char('.')))
+    return nullptr;
+  TALHintBalloonControl c;
+  c.FAnimationType = TALHintBalloonAnimationType::batNone;
+  c.FDuration = 0;
+  return c.ShowPictureHintBalloon(
+      historyFolder + QLatin1Char('/') + playerName + QStringLiteral(".bmp"), 100, arrowPosition,
+      control, 100);
 }
 
 int CloseHintBalloons() {

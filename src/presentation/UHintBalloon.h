@@ -112,9 +112,18 @@ class TALHintBalloonControl {
   TBalloonStyle Style() const;
 };
 
+// The tournament's picture balloon of a seat: "<historyFolder>/<playerName>.bmp", without
+// animation or duration; nothing when the file is missing or the name is not a plain file
+// name (a name from the network must not reach outside the folder).
+TALHintBalloon* ShowPlayerPictureBalloon(const QString& historyFolder, const QString& playerName,
+                                         QWidget* control,
+                                         TALHintBalloonArrowPosition arrowPosition);
+
 // Frees every balloon window; returns how many there were.
 int CloseHintBalloons();
 
+// The face of the font role "serif" of the settings; the window sets it at start-up and when
+// the fonts change.
 void SetInfoBalloonFontFace(const QString& face);
 TALHintBalloon* ShowInfoBalloon(const QString& title, const QString& text, QWidget* control,
                                 TALHintBalloonArrowPosition arrowPosition);

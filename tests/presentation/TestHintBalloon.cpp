@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include "UHintBalloon.h"
 
@@ -150,6 +152,30 @@ TEST(PictureBalloon, MissingFileShowsNothing) {
   EXPECT_EQ(c.ShowPictureHintBalloon(QStringLiteral("/nonexistent/History/Nobody.bmp"), 100,
                                      P::bapTopRight, nullptr, 100),
             nullptr);
+  EXPECT_TRUE(TALHintBalloon::Open().empty());
+}
+
+TEST(PictureBalloon, PlayerPictureShownWhenItsFileExists) {
+  QTemporaryDir history;
+  ASSERT_TRUE(history.isValid());
+  QImage face(64, 80, QImage::Format_RGB32);
+  face.fill(QColor(40, 90, 160));
+  ASSERT_TRUE(face.save(history.filePath(QStringLiteral("Anna.bmp"))));
+  ASSERT_TRUE(face.save(history.filePath(QStringLiteral("../Outside.bmp"))));
+
+  TALHintBalloon* b =
+      ShowPlayerPictureBalloon(history.path(), QStringLiteral("Anna"), nullptr, P::bapBottomRight);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Geometry().Panel.Width, 64);
+  EXPECT_EQ(b->Geometry().Panel.Height, 80);
+  EXPECT_EQ(CloseHintBalloons(), 1);
+
+  for (const char* name : {"Boris", "../Outside", "", "sub/Anna"})
+    EXPECT_EQ(ShowPlayerPictureBalloon(history.path(), QString::fromLatin1(name), nullptr,
+                                       P::bapBottomRight),
+              nullptr)
+        << name;
+  QFile::remove(history.filePath(QStringLiteral("../Outside.bmp")));
   EXPECT_TRUE(TALHintBalloon::Open().empty());
 }
 
