@@ -34,6 +34,12 @@ TRect FromQRect(const QRect& r) {
   return {r.x(), r.y(), r.width(), r.height()};
 }
 
+// `percent` of a and the rest of b.
+QColor Mixed(const QColor& a, const QColor& b, int percent) {
+  const auto mix = [percent](int x, int y) { return (x * percent + y * (100 - percent)) / 100; };
+  return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
+}
+
 QFont BoldOf(QFont font) {
   font.setBold(true);
   return font;
@@ -189,7 +195,7 @@ TALHintBalloon::TALHintBalloon(const TBalloonWindow& window, TBalloonContent con
                        " min-height: 24px; min-width: 24px; margin: 2px; }"
                        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
                        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-            .arg(style.Background.name(), style.TitleColour.lighter(260).name()));
+            .arg(style.Background.name(), Mixed(style.TitleColour, style.Background, 35).name()));
     panel->resize(layout.ContentWidth, layout.ContentHeight);
     area->setWidget(panel);
     area->setPalette(QPalette(style.Background));
