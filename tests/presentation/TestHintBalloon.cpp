@@ -134,6 +134,22 @@ TEST(TextBalloon, DurationClosesItAndZeroKeepsIt) {
   EXPECT_EQ(CloseHintBalloons(), 1);
 }
 
+TEST(TextBalloon, GrowingFromTheCentreEndsWithTheWholeShape) {
+  TControlWindow w;
+  TALHintBalloonControl c;
+  c.FAnimationType = TALHintBalloonAnimationType::batCenter;
+  c.FAnimationSpeed = 120;
+  TALHintBalloon* b =
+      c.ShowTextHintBalloon(TALHintBalloonMsgType::bmtInfo, QStringLiteral("T"), P::bapTopRight,
+                            w.Control, 0, 0, 300, QStringLiteral("grows"));
+  ASSERT_NE(b, nullptr);
+  const QRegion whole = BalloonRegion(b->Geometry());
+  EXPECT_LT(b->mask().boundingRect().width(), whole.boundingRect().width() / 2);
+  Wait(2000, [&] { return b->mask() == whole; });
+  EXPECT_EQ(b->mask(), whole);
+  EXPECT_EQ(CloseHintBalloons(), 1);
+}
+
 TEST(TextBalloon, WithoutControlItStandsAtTheScreenPoint) {
   TALHintBalloonControl c;
   c.FAnimationType = TALHintBalloonAnimationType::batNone;

@@ -145,6 +145,31 @@ TEST(ButtonSkin, NewLookLightensAndCardsOnlyNearRed) {
   EXPECT_EQ(Rgb(skin, 0, 0), far);
 }
 
+TEST(ButtonSkin, OddHeightsResizeBilinearlyOnlyWhenSmooth) {
+  // A cap striped black and white by rows: a plain stretch keeps pure stripes, the bilinear
+  // resize blends neighbouring rows into greys.
+  const TButtonPictures striped = [](std::string_view name) {
+    QImage image(name.ends_with("_2") ? 2 : 13, 44, QImage::Format_ARGB32);
+    for (int y = 0; y < 44; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        image.setPixel(x, y, y % 2 == 0 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return image;
+  };
+  const auto greys = [](const QImage& skin) {
+    int n = 0;
+    for (int y = 0; y < 35; ++y) {
+      const int v = qRed(skin.pixel(4, y));
+      if (v != 0 && v != 255) ++n;
+    }
+    return n;
+  };
+  TButtonLook look;
+  look.Smooth = false;
+  EXPECT_EQ(greys(PaintButtonSkin(striped, look, 100, 36)), 0);
+  look.Smooth = true;
+  EXPECT_GT(greys(PaintButtonSkin(striped, look, 100, 36)), 10);
+}
+
 TEST(ButtonSkin, MissingPicturesFallBackToTheGradient) {
   const QImage skin = PaintButtonSkin([](std::string_view) { return QImage(); }, {}, 100, 36);
   // Nothing transparent inside the button: the caps and middle are gradient-filled.
