@@ -3,7 +3,7 @@
 // "Q", all in red (the button recolours them). The classic middle is exactly the button's
 // gradient table, so a stretched middle and the line-drawn middle look the same; its caps are
 // the same gradient inside a rounded end. The new look is a glass pill with a silver rim
-// (the rim is far from red, so the "Cards" scheme leaves it silver).
+// (the rim is far from red, so the "Cards" scheme leaves it silver) and a red shine.
 
 #include <span>
 #include <string>
@@ -90,18 +90,20 @@ QImage GlassPill(int w, int h, int cap) {
   const double inset = h >= 44 ? 3 : 2;
   const QRectF body = rim.adjusted(inset, inset, -inset, -inset);
   QLinearGradient red(body.topLeft(), body.bottomLeft());
-  red.setColorAt(0.0, QColor(0xFF, 0x60, 0x60));
+  red.setColorAt(0.0, QColor(0xF0, 0x34, 0x34));
   red.setColorAt(0.48, QColor(0xE0, 0x10, 0x10));
   red.setColorAt(0.52, QColor(0xC0, 0x00, 0x00));
   red.setColorAt(1.0, QColor(0xFF, 0x30, 0x20));
   p.setPen(QPen(QColor(0x70, 0x00, 0x00), 1));
   p.setBrush(red);
   p.drawRoundedRect(body, radius - inset, radius - inset);
-  // The glass highlight over the upper half.
+  // The glass highlight over the upper half: a light red that stays nearer than 180 to pure
+  // red, so the "Cards" scheme and the lightening recolour it with the body (a white shine
+  // would stay pink there).
   const QRectF gloss(body.left() + 2, body.top() + 1, body.width() - 4, body.height() * 0.45);
   QLinearGradient shine(gloss.topLeft(), gloss.bottomLeft());
-  shine.setColorAt(0.0, QColor(255, 255, 255, 170));
-  shine.setColorAt(1.0, QColor(255, 255, 255, 25));
+  shine.setColorAt(0.0, QColor(255, 124, 124, 235));
+  shine.setColorAt(1.0, QColor(255, 124, 124, 30));
   p.setPen(Qt::NoPen);
   p.setBrush(shine);
   p.drawRoundedRect(gloss, radius - inset - 1, gloss.height() / 2);
