@@ -34,7 +34,7 @@ void PaintCaptionBar(QPainter& p, QPoint at, const QImage& bar, const QString& t
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(serif);
   const QString text = title.toUpper();
-  p.setPen(QColor(0x40, 0x10, 0x00));
+  p.setPen(QColor(0x20, 0x00, 0x00, 200));
   p.drawText(place.translated(2, 2), Qt::AlignCenter, text);
   p.setPen(QColor(0xFF, 0xFF, 0x00));
   p.drawText(place, Qt::AlignCenter, text);

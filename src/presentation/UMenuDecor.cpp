@@ -104,33 +104,59 @@ QImage CandelabrumPicture() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor edge(0x5A, 0x40, 0x0C);
-  // The two arms, a thick golden curve from the stem up to each side candle's cup.
-  for (int side : {-1, 1}) {
-    QPainterPath arm;
-    arm.moveTo(50, 112);
-    arm.cubicTo(50 + side * 8, 128, 50 + side * 30, 122, 50 + side * 27, 96);
-    arm.lineTo(50 + side * 25, 74);
+  const auto goldStroke = [&](const QPainterPath& path, double width) {
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(edge, 7, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arm);
-    p.setPen(
-        QPen(QBrush(Gold(50 + side * 30 - 4, 50 + side * 30 + 4)), 5, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(arm);
+    p.setPen(QPen(edge, width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    QLinearGradient g(0, 60, 0, 140);
+    g.setColorAt(0.0, QColor(0xFA, 0xE6, 0x90));
+    g.setColorAt(0.5, QColor(0xD8, 0xA8, 0x3C));
+    g.setColorAt(1.0, QColor(0xA0, 0x74, 0x1C));
+    p.setPen(QPen(QBrush(g), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+  };
+  for (int side : {-1, 1}) {
+    // The arm: out of the stem, round the elbow and up to the side candle's cup.
+    QPainterPath arm;
+    arm.moveTo(50, 116);
+    arm.cubicTo(50 + side * 10, 134, 50 + side * 36, 128, 50 + side * 33, 100);
+    arm.cubicTo(50 + side * 31, 88, 50 + side * 26, 84, 50 + side * 26, 76);
+    goldStroke(arm, 5);
+    // A scroll curling inwards under the elbow, and a small one by the stem.
+    QPainterPath scroll;
+    scroll.moveTo(50 + side * 31, 118);
+    scroll.cubicTo(50 + side * 30, 134, 50 + side * 16, 136, 50 + side * 16, 127);
+    scroll.cubicTo(50 + side * 16, 121, 50 + side * 23, 121, 50 + side * 23, 126);
+    goldStroke(scroll, 2.5);
+    QPainterPath leaf;
+    leaf.moveTo(50, 96);
+    leaf.cubicTo(50 + side * 12, 92, 50 + side * 15, 102, 50 + side * 9, 104);
+    goldStroke(leaf, 2);
   }
-  // Stem with knops, foot.
+  // The baluster stem: a column with swellings and rings.
   p.setPen(QPen(edge, 0.8));
-  p.setBrush(Gold(45, 55));
-  p.drawRect(QRectF(46, 58, 8, 124));
-  for (double y : {70.0, 112.0, 150.0}) p.drawEllipse(QPointF(50, y), 8, 5);
+  p.setBrush(Gold(44, 56));
+  QPainterPath stem;
+  stem.moveTo(47, 60);
+  stem.cubicTo(46, 80, 46, 96, 47, 176);
+  stem.lineTo(53, 176);
+  stem.cubicTo(54, 96, 54, 80, 53, 60);
+  stem.closeSubpath();
+  p.drawPath(stem);
+  p.setBrush(Gold(40, 60));
+  p.drawEllipse(QPointF(50, 140), 7.5, 10);
+  for (double y : {68.0, 116.0, 128.0, 156.0}) p.drawEllipse(QPointF(50, y), 8.5, 3.5);
+  // The domed foot on a two-step plinth.
   QPainterPath foot;
-  foot.moveTo(44, 176);
-  foot.cubicTo(40, 186, 24, 188, 22, 194);
-  foot.lineTo(78, 194);
-  foot.cubicTo(76, 188, 60, 186, 56, 176);
+  foot.moveTo(45, 170);
+  foot.cubicTo(42, 182, 26, 184, 20, 190);
+  foot.lineTo(80, 190);
+  foot.cubicTo(74, 184, 58, 182, 55, 170);
   foot.closeSubpath();
-  p.setBrush(Gold(22, 78));
+  p.setBrush(Gold(20, 80));
   p.drawPath(foot);
-  p.drawRoundedRect(QRectF(20, 192, 60, 6), 2, 2);
+  p.drawRoundedRect(QRectF(16, 189, 68, 5), 2, 2);
+  p.drawRoundedRect(QRectF(12, 193, 76, 6), 2.5, 2.5);
   // Cups and candles; each wick ends just under its flame place.
   Cup(p, 26, 74);
   Cup(p, 76, 74);

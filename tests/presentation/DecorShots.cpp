@@ -86,7 +86,8 @@ int Run(const char* archive) {
                                        {true, "75", ""},
                                        {true, "12", ""}};
   for (int mode = 1; mode <= 7; ++mode) {
-    infos.push_back(InfoDisplayPicture(piece, pictures, mode, values[mode - 1], 0));
+    infos.push_back(
+        InfoDisplayPicture(piece, pictures, mode, values[static_cast<std::size_t>(mode - 1)], 0));
     offline.push_back(InfoDisplayPicture(piece, pictures, mode, {}, 0));
   }
   std::vector<QImage> lamps;
@@ -203,7 +204,9 @@ int Run(const char* archive) {
   }
   flames.push_back(HelpIconPicture());
   flames.push_back(TourneyIconPicture());
-  Save(Row(flames, 4), "flames_icons");
+  QImage candelabrum = felt.copy(0, 0, 100, 200).convertToFormat(QImage::Format_ARGB32);
+  QPainter(&candelabrum).drawImage(0, 0, CandelabrumPicture());
+  Save(Stack({Row(flames, 4), Row({candelabrum}, 3)}), "flames_icons");
 
   TOwnCursors cursors;
   if (cursorLibrary && cursors.Load(*cursorLibrary)) {
