@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "UDialogLookNames.h"
+#include "UDirectories.h"
+
 namespace dorvessa {
 
 QColor DialogFaceColour() {
@@ -49,6 +52,18 @@ void PaintRibbon(QPainter& p, const QRect& place, const QImage& ribbon, const QI
   // The ribbon's band sits a little above the middle of its picture.
   const QRect band(place.left(), place.top(), place.width(), place.height() * 84 / 100);
   PaintGreyCaption(p, band, caption);
+}
+
+TLibraryDraw DrawLibraryPicture(QPainter& p, const TAssets& assets, std::string_view name,
+                                QPoint at, const TLibraryPresence& present) {
+  const QImage picture = assets.LoadLibraryPng(name, DialogGraphicsLibrary);
+  if (!picture.isNull()) {
+    p.drawImage(at, picture);
+    return TLibraryDraw::Drawn;
+  }
+  const bool there =
+      present ? present(DialogGraphicsLibrary) : ResourceLibraryPresent(DialogGraphicsLibrary);
+  return there ? TLibraryDraw::PictureMissing : TLibraryDraw::LibraryMissing;
 }
 
 QImage TIconAnimator::Step(const QImage& background, QPoint at, const QImage& strip, int frames) {

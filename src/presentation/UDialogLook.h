@@ -21,6 +21,10 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <string_view>
+
+#include "TAssets.h"
 
 namespace dorvessa {
 
@@ -38,6 +42,14 @@ void PaintGreyCaption(QPainter& p, const QRect& header, const QImage& caption);
 void PaintCaptionBar(QPainter& p, QPoint at, const QImage& bar, const QString& title, QFont serif);
 // The ribbon resized to `place` and the caption picture centred over its band.
 void PaintRibbon(QPainter& p, const QRect& place, const QImage& ribbon, const QImage& caption);
+
+// A PNG of the dialog graphics library drawn at `at`. LibraryMissing tells the dialog to
+// clear PurpleDesign, set AuxDesign 2 and show the attention box naming QelCGraph1.dll;
+// PictureMissing (the library is there, the picture not) draws nothing and changes nothing.
+enum class TLibraryDraw { Drawn, PictureMissing, LibraryMissing };
+using TLibraryPresence = std::function<bool(std::string_view fileName)>;
+TLibraryDraw DrawLibraryPicture(QPainter& p, const TAssets& assets, std::string_view name,
+                                QPoint at, const TLibraryPresence& present = {});
 
 // One dialog's 48x48 icon animation over a strip of frames 48 pixels apart.
 class TIconAnimator {

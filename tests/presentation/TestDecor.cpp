@@ -233,6 +233,34 @@ TEST(DialogLooks, IconAnimationCyclesThroughTheStrip) {
   EXPECT_EQ(animator.Step(background, {10, 10}, QImage()).pixelColor(5, 5), QColor(Qt::blue));
 }
 
+TEST(DialogLooks, LibraryPicturesTellAMissingLibraryFromAMissingPicture) {
+  QTemporaryDir dir;
+  const std::filesystem::path folder = dir.path().toStdString();
+  TPicture red(30, 20, {255, 0, 0, 255});
+  ASSERT_TRUE(WriteResourceLibrary(folder / "own.zip", {{std::string(ResRcData), "X", {1, 2, 3}}}));
+  auto own = TResourceLibrary::OpenFile(folder / "own.zip");
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(WriteResourceLibrary(folder / "QelCGraph1.dll",
+                                   {{std::string(ResRcData), "GFORMOPTENG", *EncodePng(red)}}));
+  bool libraryThere = true;
+  TAssets assets(std::move(*own), [&](std::string_view name) -> std::optional<TResourceLibrary> {
+    if (!libraryThere) return std::nullopt;
+    return TResourceLibrary::OpenFile(folder / std::string(name));
+  });
+  const auto present = [&](std::string_view) { return libraryThere; };
+  QImage canvas = Solid(60, 40, Qt::white);
+  QPainter p(&canvas);
+  EXPECT_EQ(DrawLibraryPicture(p, assets, "GFormOptEng", {5, 5}, present), TLibraryDraw::Drawn);
+  EXPECT_EQ(DrawLibraryPicture(p, assets, "GFormOptRus", {5, 5}, present),
+            TLibraryDraw::PictureMissing);
+  libraryThere = false;
+  EXPECT_EQ(DrawLibraryPicture(p, assets, "GFormOptEng", {5, 5}, present),
+            TLibraryDraw::LibraryMissing);
+  p.end();
+  EXPECT_EQ(canvas.pixelColor(34, 24), QColor(Qt::red));
+  EXPECT_EQ(canvas.pixelColor(35, 25), QColor(Qt::white));
+}
+
 TEST(Firework, PlaysAtMostThirtyFramesAndHidesAgain) {
   TFirework firework;
   EXPECT_FALSE(firework.Fire({300, 300}));
