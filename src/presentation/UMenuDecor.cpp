@@ -194,8 +194,6 @@ QImage TourneyIconPicture() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QColor edge(0x5A, 0x40, 0x0C);
-  p.setPen(QPen(edge, 1));
-  p.setBrush(Gold(8, 40));
   // The handles, the bowl of the cup, its stem and base.
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QBrush(Gold(4, 44)), 3.5));

@@ -9,6 +9,9 @@
 // A missing picture is an empty QImage and is skipped, never a crash.
 //
 // Wiring in the window (names of the menu screen and the table):
+//   SetWindowColour: the window's QPalette::Window (and the base colour handed to the
+//              painters) = RgbColour(WindowBaseColour(BackgroundColour, Background,
+//              MainMenuDesign == 1 on the menu screen)).
 //   ImClock1:  ClockPicture(piece, own, QTime::currentTime()) on every refresh tick.
 //   ImClock2:  InfoDisplayPicture(piece, own, mode, value, language) with its hint
 //              InfoFace(mode, value, language).Hint; mode from InfoModeForMinute/TInfoSwitch;

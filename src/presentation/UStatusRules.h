@@ -55,8 +55,9 @@ const TInfoMode& InfoMode(int mode);
 // The mode shown during a minute: minute mod 7 + 1.
 int InfoModeForMinute(int minute);
 
-// What the service told us for a mode: the value (a count or result, already a decimal text
-// for modes 3..5) and, for modes 3..5, the player's name. Connected false: nothing came.
+// What the service told us for a mode: the value (a count or result as a decimal text; mode 1
+// from DynamicIqText) and, for modes 3..5, the player's name. Connected false: nothing came
+// (mode 6 also while the account is not logged in).
 struct TInfoValue {
   bool Connected = false;
   std::string Value;
