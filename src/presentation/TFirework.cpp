@@ -1,6 +1,8 @@
 #include "TFirework.h"
 
+#include <QBitmap>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 namespace dorvessa {
@@ -29,6 +31,7 @@ bool TFirework::Fire(QPoint globalPos) {
   if (FrameCount() == 0) return false;
   move(globalPos - QPoint(Side / 2, Side / 2));
   FFrame = 1;
+  ShapeToFrame();
   show();
   raise();
   update();
@@ -45,7 +48,18 @@ void TFirework::Step() {
     return;
   }
   ++FFrame;
+  ShapeToFrame();
   update();
+}
+
+void TFirework::ShapeToFrame() {
+  // The shape follows the frame's opaque pixels, so the show also looks right where the
+  // desktop has no compositor to honour the see-through background.
+  const QImage frame =
+      FStrip.copy((FFrame - 1) * Side, 0, Side, Side).convertToFormat(QImage::Format_ARGB32);
+  const QRegion shape(QBitmap::fromImage(frame.createAlphaMask()));
+  // An empty region would clear the mask and show the whole square: keep one pixel outside.
+  setMask(shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape);
 }
 
 void TFirework::paintEvent(QPaintEvent*) {

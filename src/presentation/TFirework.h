@@ -2,9 +2,9 @@
 // The firework at the mouse pointer after a button press (SaluteButtons) or a card action
 // (SaluteCards): the frames of the strip "GTouch" (100x100 side by side, at most 30 shown)
 // of the dialog graphics library play 12 ms apart in a 100x100 see-through window centred on
-// the pointer, over any window. The window is see-through, so nothing of the screen is saved
-// or restored, and it ignores the mouse; the show runs on a timer instead of holding the
-// thread, and a new show restarts the running one. Without the strip nothing happens.
+// the pointer, over any window. The window is see-through and shaped to each frame, so nothing
+// of the screen is saved or restored, and it ignores the mouse; the show runs on a timer instead of
+// holding the thread, and a new show restarts the running one. Without the strip nothing happens.
 //
 //   TFirework firework;             // one per main window
 //   firework.SetStrip(assets.LoadLibraryPng("GTouch", DialogGraphicsLibrary));
@@ -36,6 +36,8 @@ class TFirework : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void ShapeToFrame();
+
   QImage FStrip;
   QTimer FTimer;
   int FFrame = 0;

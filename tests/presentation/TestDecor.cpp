@@ -272,7 +272,9 @@ TEST(Firework, PlaysAtMostThirtyFramesAndHidesAgain) {
   ASSERT_TRUE(firework.Fire({300, 300}));
   EXPECT_EQ(firework.pos(), QPoint(250, 250));
   EXPECT_EQ(firework.Frame(), 1);
+  EXPECT_FALSE(firework.mask().contains(QPoint(50, 50)));  // frame 1 is all see-through
   firework.Step();
+  EXPECT_TRUE(firework.mask().contains(QPoint(50, 50)));
   EXPECT_EQ(firework.grab().toImage().pixelColor(50, 50), QColor(Qt::yellow));
   firework.Step();
   EXPECT_EQ(firework.Frame(), 3);
