@@ -259,6 +259,31 @@ QImage SideIconPicture(const TSideIconPlace& icon, const QImage& piece, const TP
   return canvas;
 }
 
+void PaintMenuDecorations(QPainter& window, const TMenuDecorLayout& layout,
+                          const QImage& background, QColor baseColour, const TPictureSource& own,
+                          const TMenuDecorState& state) {
+  const auto place = [](const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); };
+  const QImage candelabrum = CandelabrumPicture();
+  for (const TRect& c : layout.Candelabrum) {
+    QImage piece = ElementBackground(background, place(c), baseColour);
+    QPainter(&piece).drawImage(0, 0, candelabrum);
+    window.drawImage(c.Left, c.Top, piece);
+  }
+  for (const TSideIconPlace& icon : layout.SideIcons) {
+    const QRect r = place(icon.Rect);
+    window.drawImage(
+        r.topLeft(),
+        SideIconPicture(icon, ElementBackground(background, r, baseColour), own, state.LampKind));
+  }
+  if (!layout.ClockShown) return;
+  const QRect clock = place(layout.Clock), info = place(layout.Info);
+  window.drawImage(clock.topLeft(),
+                   ClockPicture(ElementBackground(background, clock, baseColour), own, state.Now));
+  window.drawImage(info.topLeft(),
+                   InfoDisplayPicture(ElementBackground(background, info, baseColour), own,
+                                      state.InfoMode, state.Info, state.Language));
+}
+
 TGifPicture::TGifPicture(QWidget* parent) : QWidget(parent) {
   FTimer.setSingleShot(true);
   connect(&FTimer, &QTimer::timeout, this, [this] { Next(); });

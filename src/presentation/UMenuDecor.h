@@ -5,10 +5,10 @@
 //
 // The candelabra, the six flame frames and the help and tournament icons are the window's
 // own pictures, drawn here once. The window wires them as:
-//   LayoutMenuScreen: l = LayoutMenuDecor(scale, calendarShown, storeKnown); draw
-//     CandelabrumPicture() at l.Candelabrum[0..1]; each side icon SideIconPicture(...) at its
-//     rect; TGifPicture widgets at l.GifPicture with "GifMenu1"/"GifMenu2"; the clock and
-//     information display at l.Clock / l.Info when l.ClockShown.
+//   LayoutMenuScreen: l = LayoutMenuDecor(scale, calendarShown, storeKnown);
+//     PaintMenuDecorations(painter on the window's picture, l, background, base colour, own,
+//     state); TGifPicture widgets at l.GifPicture with "GifMenu1"/"GifMenu2" (and "PngMenu1"/
+//     "PngMenu2" under them while a background picture is in use).
 //   RefreshMenuScreen (every 20 ms tick): flames.Refresh(painter on the window's picture, l,
 //     background, base colour), then update the six flame rects; the clock as UStatusDecor.h.
 
@@ -58,6 +58,20 @@ class TMenuFlames {
 // tournament icon, or the account lamp of `lampKind`.
 QImage SideIconPicture(const TSideIconPlace& icon, const QImage& piece, const TPictureSource& own,
                        int lampKind);
+
+// Everything of the menu screen's decorations that is drawn at layout time, onto the window's
+// picture: the candelabra, the side icons (the account lamp of `lampKind`) and, when
+// layout.ClockShown, the clock at `now` and the information display.
+struct TMenuDecorState {
+  int LampKind = 1;
+  QTime Now;
+  int InfoMode = 1;
+  TInfoValue Info;
+  int Language = 0;
+};
+void PaintMenuDecorations(QPainter& window, const TMenuDecorLayout& layout,
+                          const QImage& background, QColor baseColour, const TPictureSource& own,
+                          const TMenuDecorState& state);
 
 // An animated GIF picture of the menu screen (160x200). Playing runs through the frames
 // with their delays for ever; standing still shows one frame. `under` (the "PngMenu" panel

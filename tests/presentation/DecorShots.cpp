@@ -169,14 +169,9 @@ int Run(const char* archive) {
   QImage menu = felt.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   {
     QPainter p(&menu);
-    for (const TRect& c : l.Candelabrum) p.drawImage(c.Left, c.Top, CandelabrumPicture());
+    PaintMenuDecorations(p, l, felt, green, pictures, {2, QTime(21, 7, 0, 800), 2, values[1], 0});
     TMenuFlames flames;
     flames.Refresh(p, l, felt, green);
-    for (const TSideIconPlace& icon : l.SideIcons) {
-      const QRect r(icon.Rect.Left, icon.Rect.Top, 48, 48);
-      p.drawImage(r.topLeft(),
-                  SideIconPicture(icon, ElementBackground(felt, r, green), pictures, 2));
-    }
     const std::array<const char*, 2> gifs = {"GifMenu1", "GifMenu2"};
     const std::array<const char*, 2> under = {"PngMenu1", "PngMenu2"};
     for (std::size_t k = 0; k < 2; ++k) {
@@ -186,11 +181,6 @@ int Run(const char* archive) {
         p.drawImage(g.Left, g.Top, PictureToImage(a->FFrames[k == 0 ? 0 : 6].FPicture));
       }
     }
-    const QRect clock(l.Clock.Left, l.Clock.Top, 115, 64), info(l.Info.Left, l.Info.Top, 115, 64);
-    p.drawImage(clock.topLeft(), ClockPicture(ElementBackground(felt, clock, green), pictures,
-                                              QTime(21, 7, 0, 800)));
-    p.drawImage(info.topLeft(), InfoDisplayPicture(ElementBackground(felt, info, green), pictures,
-                                                   2, values[1], 0));
   }
   Save(menu, "menu_decor_average2");
   Save(menu.copy(100, 80, 320, 320), "menu_decor_left_zoom");

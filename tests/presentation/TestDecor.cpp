@@ -197,6 +197,26 @@ TEST(MenuPictures, FlamesEraseTheirPlaceAndStepThroughThePhases) {
   EXPECT_EQ(candelabrum.pixelColor(2, 2).alpha(), 0);
 }
 
+TEST(MenuPictures, DecorationsGoToTheirPlacesAndTheClockOnlyWhereItFits) {
+  Pictures pics;
+  pics.Add("AdvGiftG", 48, 48, QColor(0, 200, 100));
+  const QImage background = Solid(1290, 850, QColor(20, 20, 90));
+  for (int size : {SmallWindow, AverageWindow2}) {
+    const TMenuDecorLayout l = LayoutMenuDecor(ScaleForWindow(size, 0, 0), false, false);
+    QImage window = Solid(1290, 850, Qt::white);
+    QPainter p(&window);
+    PaintMenuDecorations(p, l, background, Felt, pics.Source(), {3, QTime(9, 5), 1, {}, 0});
+    p.end();
+    const TRect& c = l.Candelabrum[0];
+    EXPECT_EQ(window.pixelColor(c.Left + 1, c.Top + 1), QColor(20, 20, 90)) << size;
+    EXPECT_GT(window.pixelColor(c.Left + 50, c.Top + 150).red(), 100) << size;  // gold stem
+    const TRect gift = l.SideIcons[4].Rect;
+    EXPECT_EQ(window.pixelColor(gift.Left + 20, gift.Top + 20), QColor(0, 200, 100)) << size;
+    const QColor clock = window.pixelColor(l.Clock.Left + 5, l.Clock.Top + 5);
+    EXPECT_EQ(clock == pics.Colour("GClockBG"), size == AverageWindow2) << size;
+  }
+}
+
 TEST(MenuPictures, GifPictureStandsStillOrPlays) {
   TAnimation a;
   a.FWidth = 160;
