@@ -344,6 +344,18 @@ TEST(OwnCursors, AnimateTheWidgetsThatWearThem) {
   cursors.Step(TCursorRole::Hand);  // a destroyed widget is forgotten, not touched
   EXPECT_EQ(colour(), 80);
 
+  const auto waitColour = [] {
+    return QGuiApplication::overrideCursor()->pixmap().toImage().pixelColor(5, 5).red();
+  };
+  cursors.SetWaiting(true);
+  cursors.SetWaiting(true);  // once only: one restore must end it
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(waitColour(), 40);
+  cursors.Step(TCursorRole::Wait);
+  EXPECT_EQ(waitColour(), 80);
+  cursors.SetWaiting(false);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
   const std::filesystem::path broken = dir.path().toStdString() + "/broken.zip";
   ASSERT_TRUE(WriteResourceLibrary(broken, {{std::string(ResAniCursor), "CURHAND", CursorBytes(2)},
                                             {std::string(ResAniCursor), "CURWAIT", {1, 2, 3}}}));
