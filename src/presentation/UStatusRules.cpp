@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "UWordsRows.h"
 
@@ -70,8 +72,13 @@ int InfoModeForMinute(int minute) {
 std::string DynamicIqText(int64_t a, int64_t b) {
   a = std::max<int64_t>(a, 0);
   b = std::max<int64_t>(b, 0);
-  if (a + b == 0) return "0";
-  return std::to_string(RoundHalfEven(100 * b, a + b));
+  if (a == 0 && b == 0) return "0";
+  constexpr int64_t Max = std::numeric_limits<int64_t>::max();
+  if (b <= Max / 100 && a <= Max - b) return std::to_string(RoundHalfEven(100 * b, a + b));
+  // Counters this large come only from a broken answer; they must not overflow.
+  const long double share = 100.0L * static_cast<long double>(b) /
+                            (static_cast<long double>(a) + static_cast<long double>(b));
+  return std::to_string(std::llround(share));
 }
 
 TShortCount ShortenCount(int64_t count) {

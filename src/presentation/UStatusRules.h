@@ -64,7 +64,7 @@ struct TInfoValue {
   std::string Name;
 };
 // The value of mode 1 from the statistics counters: round(100 b / (a + b)), "0" when both are
-// 0 (negative counters count as 0).
+// 0 (negative counters count as 0; any size is safe).
 std::string DynamicIqText(int64_t a, int64_t b);
 // Mode 2's shortening: up to 999 as is, then thousands "K", millions "M", milliards "G"
 // (truncated); the letter is empty for the unshortened counts.

@@ -2,6 +2,8 @@
 // the information display's values and switch, lamps, move timers and the message panel.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "UStatusRules.h"
 #include "UWordsRows.h"
 
@@ -110,6 +112,9 @@ TEST(InfoDisplay, DynamicIqIsARoundedPercentage) {
   EXPECT_EQ(DynamicIqText(7, 1), "12");  // 12.5, ties to even
   EXPECT_EQ(DynamicIqText(5, 3), "38");  // 37.5
   EXPECT_EQ(DynamicIqText(-4, 0), "0");
+  constexpr int64_t Max = std::numeric_limits<int64_t>::max();
+  EXPECT_EQ(DynamicIqText(Max, Max), "50");
+  EXPECT_EQ(DynamicIqText(0, Max), "100");
 }
 
 TEST(InfoDisplay, WithoutConnectionShowsDoubleZeroAndSaysSo) {
