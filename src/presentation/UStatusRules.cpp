@@ -176,8 +176,10 @@ TRect MoveTimerRect(const TRect& plate, int gap) {
 
 void TMemoLines::Add(int kind, std::string_view text,
                      const std::function<bool(std::string_view)>& fits) {
-  std::string line(
-      text.empty() ? text : text.substr(SequenceLength(static_cast<unsigned char>(text.front()))));
+  // A marker byte that claims more bytes than the text has (a broken message) takes it all.
+  const std::size_t marker =
+      text.empty() ? 0 : SequenceLength(static_cast<unsigned char>(text.front()));
+  std::string line(text.substr(std::min(marker, text.size())));
   if (!fits(line)) {
     for (int removed = 0; removed < 12 && !line.empty() && !fits(line); ++removed) {
       DropLastCharacter(line);

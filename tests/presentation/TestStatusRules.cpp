@@ -194,6 +194,8 @@ TEST(MemoLines, DropTheMarkerAndScrollAfterFourLines) {
   EXPECT_EQ(memo.Lines().back().Kind, 5);
   memo.Add(1, "", FitsBytes(100));
   EXPECT_EQ(memo.Lines().back().Text, "");
+  memo.Add(1, "\xF0\x41", FitsBytes(100));  // a broken marker from the wire
+  EXPECT_EQ(memo.Lines().back().Text, "");
 }
 
 TEST(MemoLines, LongTextsLoseAtMostTwelveCharactersAndGetDots) {
