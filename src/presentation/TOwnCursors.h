@@ -1,0 +1,66 @@
+#pragma once
+// The program's own animated mouse cursors (setting OwnCursor): "CURHAND", "CURWAIT" and
+// "CUREDIT" of type ANICURSOR in the own archive (format in UCursorFile.h). Qt has no
+// animated cursors, so each cursor's frames are QCursors that a timer steps through with the
+// frames' delays, setting the current frame on the widgets that wear that cursor.
+//
+//   TOwnCursors cursors;
+//   if (!cursors.Load(ownLibrary)) show cursors.Error();
+//   cursors.Attach(button, TCursorRole::Hand);   // every side icon and button
+//   cursors.Attach(edit, TCursorRole::Edit);
+//   cursors.SetWaiting(true) ... SetWaiting(false)  // application-wide wait cursor
+// Detach happens by itself when a widget is destroyed.
+
+#include <QCursor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <array>
+#include <vector>
+
+#include "UResourceLibrary.h"
+
+class QWidget;
+
+namespace dorvessa {
+
+enum class TCursorRole { Hand, Wait, Edit };
+
+class TOwnCursors : public QObject {
+ public:
+  TOwnCursors();
+  // Reads the three cursors; false (and Error() names the cursor) when one is missing or
+  // broken. Cursors read before the failure stay usable.
+  bool Load(const TResourceLibrary& own);
+  bool Loaded(TCursorRole role) const;
+  QString Error() const { return FError; }
+  int FrameCount(TCursorRole role) const;
+  // The frame shown now (the role's system cursor when not loaded).
+  QCursor Current(TCursorRole role) const;
+
+  void Attach(QWidget* widget, TCursorRole role);
+  // The wait cursor over the whole application while `on`.
+  void SetWaiting(bool on);
+  // Advances one role by one frame (its timer's tick).
+  void Step(TCursorRole role);
+  int Frame(TCursorRole role) const;
+
+ private:
+  struct TAnimated {
+    std::vector<QCursor> Frames;
+    std::vector<int> Delays;
+    int Frame = 0;
+    QTimer Timer;
+    std::vector<QPointer<QWidget>> Widgets;
+  };
+  TAnimated& Of(TCursorRole role) { return FCursors[static_cast<std::size_t>(role)]; }
+  const TAnimated& Of(TCursorRole role) const { return FCursors[static_cast<std::size_t>(role)]; }
+  void Apply(TCursorRole role);
+
+  std::array<TAnimated, 3> FCursors;
+  QString FError;
+  bool FWaiting = false;
+};
+
+}  // namespace dorvessa
