@@ -7,15 +7,15 @@
 
 namespace dorvessa {
 
-TDialogLook DialogLookOf(bool purpleDesign, int auxDesign) {
-  if (purpleDesign) return TDialogLook::Purple;
+TDialogDesign DialogDesignOf(bool purpleDesign, int auxDesign) {
+  if (purpleDesign) return TDialogDesign::Purple;
   switch (auxDesign) {
     case 1:
-      return TDialogLook::GreyConcise;
+      return TDialogDesign::GreyConcise;
     case 3:
-      return TDialogLook::GreyRibbons;
+      return TDialogDesign::GreyRibbons;
     default:
-      return TDialogLook::GreyAristocratic;
+      return TDialogDesign::GreyAristocratic;
   }
 }
 

@@ -14,11 +14,11 @@
 
 namespace dorvessa {
 
-enum class TDialogLook { Purple, GreyConcise, GreyAristocratic, GreyRibbons };
+enum class TDialogDesign { Purple, GreyConcise, GreyAristocratic, GreyRibbons };
 
 // The look of the settings: purple when PurpleDesign is set, otherwise AuxDesign 1..3 (any
 // other value is taken as 2, the look that needs nothing from the graphics library).
-TDialogLook DialogLookOf(bool purpleDesign, int auxDesign);
+TDialogDesign DialogDesignOf(bool purpleDesign, int auxDesign);
 
 inline constexpr std::string_view DialogGraphicsLibrary = "QelCGraph1.dll";
 

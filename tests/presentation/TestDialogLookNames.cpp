@@ -7,11 +7,11 @@ namespace dorvessa {
 namespace {
 
 TEST(DialogLook, SettingsChooseTheLook) {
-  EXPECT_EQ(DialogLookOf(true, 1), TDialogLook::Purple);
-  EXPECT_EQ(DialogLookOf(false, 1), TDialogLook::GreyConcise);
-  EXPECT_EQ(DialogLookOf(false, 2), TDialogLook::GreyAristocratic);
-  EXPECT_EQ(DialogLookOf(false, 3), TDialogLook::GreyRibbons);
-  EXPECT_EQ(DialogLookOf(false, 0), TDialogLook::GreyAristocratic);
+  EXPECT_EQ(DialogDesignOf(true, 1), TDialogDesign::Purple);
+  EXPECT_EQ(DialogDesignOf(false, 1), TDialogDesign::GreyConcise);
+  EXPECT_EQ(DialogDesignOf(false, 2), TDialogDesign::GreyAristocratic);
+  EXPECT_EQ(DialogDesignOf(false, 3), TDialogDesign::GreyRibbons);
+  EXPECT_EQ(DialogDesignOf(false, 0), TDialogDesign::GreyAristocratic);
 }
 
 TEST(DialogLook, PictureNames) {
