@@ -54,12 +54,16 @@ QImage Firework() {
   QImage strip = NewCanvas(TouchSize * TouchFrames, TouchSize);
   QPainter p(&strip);
   Prepare(p);
-  const QColor colours[] = {Palette::GoldLight, Purple::Orchid, Purple::Lilac, Palette::Gold,
-                            QColor(0xFF, 0xFF, 0xFF)};
+  const QColor colours[] = {Palette::GoldLight, QColor(0xFF, 0x6C, 0xD8), QColor(0xB8, 0x8C, 0xFF),
+                            Palette::Gold,      QColor(0xFF, 0xFF, 0xFF), QColor(0x80, 0xE0, 0xFF)};
+  // Two rings: fast outer sparks and slower inner ones, each a little off the even spacing
+  // (fixed offsets, so the strip is the same on every build).
   std::vector<TSpark> sparks;
-  for (int k = 0; k < 28; ++k) {
-    const double jitter = std::sin(k * 12.9898) * 0.5 + 0.5;  // fixed, not random
-    sparks.push_back({2 * Pi * k / 28 + jitter * 0.15, 0.75 + 0.25 * jitter, colours[k % 5]});
+  for (int k = 0; k < 36; ++k) {
+    const double jitter = std::sin(k * 12.9898) * 0.5 + 0.5;
+    const bool inner = k % 3 == 2;
+    sparks.push_back(
+        {2 * Pi * k / 36 + jitter * 0.12, (inner ? 0.55 : 0.85) + 0.15 * jitter, colours[k % 6]});
   }
   const QPointF c(TouchSize / 2.0, TouchSize / 2.0);
   for (int i = 0; i < TouchFrames; ++i) {
@@ -67,41 +71,49 @@ QImage Firework() {
     p.save();
     p.translate(i * TouchSize, 0);
     p.setClipRect(QRectF(0, 0, TouchSize, TouchSize));
-    if (t < 0.2) {
+    if (t < 0.14) {
       // The flash: a bright core that swells.
-      const double s = 6 + 60 * t;
-      Glow(p, QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s), QColor(0xFF, 0xF0, 0xC0, 230), 1.2);
-      Glint(p, c, s * 0.8);
+      const double s = 10 + 120 * t;
+      Glow(p, QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s), QColor(0xFF, 0xE0, 0xF8, 240), 1.4);
+      Glint(p, c, s * 0.9);
     } else {
-      const double u = (t - 0.2) / 0.8;  // 0..1 over the burst
-      const double reach = 46 * (1 - std::pow(1 - u, 2.2));
-      const int alpha = static_cast<int>(255 * std::pow(1 - u, 1.3));
+      const double u = (t - 0.14) / 0.86;  // 0..1 over the burst
+      const double reach = 47 * (1 - std::pow(1 - u, 2.4));
+      const int alpha = static_cast<int>(255 * std::pow(1 - u, 0.9));
+      if (u < 0.35) {
+        const double s = 26 * (1 - u / 0.35);
+        Glow(p, QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s), QColor(0xFF, 0xD8, 0xF0, 160), 1.0);
+      }
       for (const TSpark& spark : sparks) {
         const double r = reach * spark.FSpeed;
-        const double drop = 10 * u * u;  // sparks fall a little as they slow down
+        const double drop = 9 * u * u;  // sparks fall a little as they slow down
         const QPointF head(c.x() + r * std::cos(spark.FAngle),
                            c.y() + r * std::sin(spark.FAngle) + drop);
-        const QPointF tail(c.x() + r * 0.6 * std::cos(spark.FAngle),
-                           c.y() + r * 0.6 * std::sin(spark.FAngle) + drop * 0.6);
-        QLinearGradient trail(tail, head);
-        QColor faint = spark.FColour;
+        const double back = 0.35 + 0.4 * u;  // the trail shortens as the spark slows
+        const QPointF tail(c.x() + r * back * std::cos(spark.FAngle),
+                           c.y() + r * back * std::sin(spark.FAngle) + drop * back);
+        QColor faint = spark.FColour, bright = spark.FColour;
         faint.setAlpha(0);
-        QColor bright = spark.FColour;
         bright.setAlpha(alpha);
+        QLinearGradient trail(tail, head);
         trail.setColorAt(0.0, faint);
         trail.setColorAt(1.0, bright);
-        p.setPen(QPen(QBrush(trail), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QBrush(trail), 2.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(tail, head);
+        QColor halo = spark.FColour;
+        halo.setAlpha(alpha / 3);
         p.setPen(Qt::NoPen);
-        p.setBrush(bright);
-        p.drawEllipse(head, 2.2, 2.2);
+        p.setBrush(halo);
+        p.drawEllipse(head, 4.2, 4.2);
+        p.setBrush(QColor(255, 255, 255, alpha));
+        p.drawEllipse(head, 1.6, 1.6);
       }
       // Twinkles among the sparks.
       for (int k = 0; k < 6; ++k) {
         const double a = 2 * Pi * k / 6 + 0.5;
         const double twinkle = std::fabs(std::sin(u * 9 + k));
         Glint(p, QPointF(c.x() + reach * 0.7 * std::cos(a), c.y() + reach * 0.7 * std::sin(a)),
-              3 + 3 * twinkle, static_cast<int>(alpha * twinkle));
+              3 + 4 * twinkle, static_cast<int>(alpha * twinkle));
       }
     }
     p.restore();
@@ -119,17 +131,16 @@ std::vector<QImage> ModeAnimation(char mode, int frames) {
 
 std::vector<QImage> GeneralCounter() {
   constexpr int frames = 30;
-  return AnimationFrames(frames, CounterSize, CounterSize, Purple::Mid, Purple::Deep,
-                         [](QPainter& p, int i) {
-                           const double t = static_cast<double>(i) / frames;
-                           Glow(p, QRectF(0, 0, 100, 100), QColor(0xE0, 0xC0, 0xFF, 90), 1.0);
-                           FancyText(p, QStringLiteral("\u03A3"), SerifFont(26),
-                                     QRectF(30, 4, 40, 28), Palette::GoldLight, Palette::Gold,
-                                     QColor(0x24, 0x02, 0x44), 1.5);
-                           DrawMotif(p, TMotif::Count, QRectF(4, 14, 92, 92), t);
-                           const double a = 2 * Pi * t;
-                           Glint(p, QPointF(50 + 40 * std::cos(a), 56 + 36 * std::sin(a)), 5);
-                         });
+  return AnimationFrames(
+      frames, CounterSize, CounterSize, Purple::Mid, Purple::Deep, [](QPainter& p, int i) {
+        const double t = static_cast<double>(i) / frames;
+        Glow(p, QRectF(0, 0, 100, 100), QColor(0xE0, 0xC0, 0xFF, 90), 1.0);
+        FancyText(p, QStringLiteral("\u03A3"), SerifFont(26), QRectF(30, 4, 40, 28),
+                  Palette::GoldLight, Palette::Gold, QColor(0x24, 0x02, 0x44), 1.5);
+        DrawMotif(p, TMotif::Count, QRectF(4, 14, 92, 92), t);
+        const double a = 2 * Pi * t;
+        Glint(p, QPointF(50 + 40 * std::cos(a), 56 + 36 * std::sin(a)), 5);
+      });
 }
 
 }  // namespace
@@ -147,8 +158,7 @@ void DrawGraphAnimations(TPictureSink& sink) {
   } modes[] = {{'A', 16, 80}, {'B', 24, 90}, {'C', 20, 80},
                {'E', 18, 90}, {'F', 20, 80}, {'G', 24, 80}};
   for (const auto& mode : modes)
-    sink.Gif(std::string("Gif") + mode.FMode, ModeAnimation(mode.FMode, mode.FFrames),
-             mode.FDelay);
+    sink.Gif(std::string("Gif") + mode.FMode, ModeAnimation(mode.FMode, mode.FFrames), mode.FDelay);
   sink.Gif("GGenCount", GeneralCounter(), 90);
 }
 

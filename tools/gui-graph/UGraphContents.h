@@ -10,7 +10,10 @@
 // - "GTouch": the firework, 30 frames of 100x100 side by side (PNG 3000x100);
 // - "GifA".."GifG" (without D): the purple mode animations (GIF 60x75), and "GGenCount" (GIF
 //   100x100), the game information window's counter.
-// The dialogs' sizes are this library's choice: each dialog lays itself out on its background.
+// The dialogs' sizes are this library's choice: each dialog lays itself out on its background,
+// which leaves a band of CaptionHeight + 20 at the top for the caption (centred, 10 from the
+// top: it leaves 75 pixels free at either side) and the 48x48 icon (at 16, 18), and a lighter
+// panel for the controls below.
 
 #include <span>
 #include <string>
@@ -34,29 +37,30 @@ inline constexpr int CaptionHeight = 64;
 
 // The motifs of the animated icons and the ribbon captions.
 enum class TMotif {
-  Account,   // a player's bust with a key
-  Adv,       // a gift box
-  Count,     // a counter's rolling digits
-  Chat,      // two speech bubbles
-  History,   // an open book
-  Options,   // a turning gear
-  Passport,  // a passport with a globe
-  Speed,     // a card flying with speed lines
-  Stats,     // a bar chart
-  Thanks,    // a beating heart
-  Tourney,   // a cup
-  World,     // a turning globe
-  Star,      // a star in a laurel (dialogs without an icon strip)
-  Hourglass  // waiting
+  Account,    // a player's bust with a key
+  Adv,        // a gift box
+  Count,      // a counter's rolling digits
+  Chat,       // two speech bubbles
+  History,    // an open book
+  Options,    // a turning gear
+  Passport,   // a passport with a globe
+  Speed,      // a card flying with speed lines
+  Stats,      // a bar chart
+  Thanks,     // a beating heart
+  Tourney,    // a cup
+  World,      // a turning globe
+  Star,       // a star in a laurel (dialogs without an icon strip)
+  Hourglass,  // waiting
+  Radio       // a note with sound waves
 };
 
 struct TGraphDialog {
-  const char* FName;      // "Opt": pictures "GFormOpt", "GFormOptEng", "GFormOptL"
-  int FWidth, FHeight;    // the background, the dialog's client area
-  int FCaptionWidth;      // the caption picture (CaptionHeight high)
-  TWordRow FTitle;        // the title written on the caption
-  TMotif FMotif;          // the ribbon caption's emblem
-  int FRibbonWidth = 0;   // the ribbon "GLenta<w>x<h>" under the ribbon caption; 0: none
+  const char* FName;     // "Opt": pictures "GFormOpt", "GFormOptEng", "GFormOptL"
+  int FWidth, FHeight;   // the background, the dialog's client area
+  int FCaptionWidth;     // the caption picture (CaptionHeight high)
+  TWordRow FTitle;       // the title written on the caption
+  TMotif FMotif;         // the ribbon caption's emblem
+  int FRibbonWidth = 0;  // the ribbon "GLenta<w>x<h>" under the ribbon caption; 0: none
   int FRibbonHeight = 0;
 };
 

@@ -6,9 +6,9 @@
 
 namespace dorvessa::graph {
 
-void DrawBackgrounds(pictures::TPictureSink& sink);     // "BGLilu", "GForm" + dialog
-void DrawDialogCaptions(pictures::TPictureSink& sink);  // "GForm" + dialog + suffix / "L"
-void DrawIconStrips(pictures::TPictureSink& sink);      // "GIcon48" + strip
-void DrawGraphAnimations(pictures::TPictureSink& sink); // "GTouch", "GifA".., "GGenCount"
+void DrawBackgrounds(pictures::TPictureSink& sink);      // "BGLilu", "GForm" + dialog
+void DrawDialogCaptions(pictures::TPictureSink& sink);   // "GForm" + dialog + suffix / "L"
+void DrawIconStrips(pictures::TPictureSink& sink);       // "GIcon48" + strip
+void DrawGraphAnimations(pictures::TPictureSink& sink);  // "GTouch", "GifA".., "GGenCount"
 
 }  // namespace dorvessa::graph

@@ -21,8 +21,7 @@ void Lily(QPainter& p, const QPointF& c, double s) {
     const double a = k * Pi / 2;
     const QPointF tip(c.x() + s * std::cos(a), c.y() + s * std::sin(a));
     const QPointF left(c.x() + s * 0.45 * std::cos(a - 0.7), c.y() + s * 0.45 * std::sin(a - 0.7));
-    const QPointF right(c.x() + s * 0.45 * std::cos(a + 0.7),
-                        c.y() + s * 0.45 * std::sin(a + 0.7));
+    const QPointF right(c.x() + s * 0.45 * std::cos(a + 0.7), c.y() + s * 0.45 * std::sin(a + 0.7));
     path.moveTo(c);
     path.quadTo(left, tip);
     path.quadTo(right, c);
@@ -63,8 +62,7 @@ void Velvet(QPainter& p, const QRectF& r, int seed, double damask) {
     int row = 0;
     for (double y = r.top() + step / 2; y < r.bottom() + step; y += step * 0.5, ++row) {
       const double offset = (row % 2) * step / 2;
-      for (double x = r.left() + offset; x < r.right() + step; x += step)
-        Lily(p, QPointF(x, y), 9);
+      for (double x = r.left() + offset; x < r.right() + step; x += step) Lily(p, QPointF(x, y), 9);
     }
   }
   // A sheen across the velvet: two wide faint diagonal bands.

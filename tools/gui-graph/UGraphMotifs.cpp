@@ -86,15 +86,16 @@ void Counter(QPainter& p, double t) {
     p.save();
     p.setClipRect(window);
     p.fillRect(window, Purple::Mist);
-    // The right drum turns once per loop, the middle one a tenth, the left one stays.
-    const double turns = drum == 2 ? 10 * t : drum == 1 ? 3 + t : 1;
+    // The right drum turns once per loop; the middle one moves on as it passes from 9 to 0,
+    // like an odometer's; the left one stays.
+    const double turns = drum == 2 ? 10 * t : drum == 1 ? 3 + std::max(0.0, 10 * t - 9) : 1;
     const double base = std::floor(turns), frac = turns - base;
     p.setFont(font);
     p.setPen(Purple::Dark);
     for (int k = 0; k < 2; ++k) {
       const int digit = (static_cast<int>(base) + k) % 10;
-      const QRectF cell(window.left(), window.top() - (frac - k) * window.height(),
-                        window.width(), window.height());
+      const QRectF cell(window.left(), window.top() - (frac - k) * window.height(), window.width(),
+                        window.height());
       p.drawText(cell, Qt::AlignCenter, QString::number(digit));
     }
     QLinearGradient shade(window.topLeft(), window.bottomLeft());
@@ -193,8 +194,7 @@ void Passport(QPainter& p, double t) {
   }
   p.drawLine(QPointF(32, 42), QPointF(68, 42));
   p.restore();
-  for (int k = 0; k < 2; ++k)
-    Line(p, QPointF(32, 72 + k * 9), QPointF(68, 72 + k * 9), 3, Outline);
+  for (int k = 0; k < 2; ++k) Line(p, QPointF(32, 72 + k * 9), QPointF(68, 72 + k * 9), 3, Outline);
 }
 
 void Speed(QPainter& p, double t) {
@@ -258,8 +258,7 @@ void Cup(QPainter& p, double t) {
   holes.addEllipse(QRectF(73, 21, 10, 14));
   Gold(p, cup.simplified().united(handles.subtracted(holes)));
   const double a = 2 * Pi * t;
-  Glint(p, QPointF(40 + 8 * std::cos(a), 28 + 4 * std::sin(a)),
-        6 + 4 * std::fabs(std::sin(a * 2)));
+  Glint(p, QPointF(40 + 8 * std::cos(a), 28 + 4 * std::sin(a)), 6 + 4 * std::fabs(std::sin(a * 2)));
 }
 
 void World(QPainter& p, double t) {
@@ -335,6 +334,26 @@ void Hourglass(QPainter& p, double t) {
   p.restore();
 }
 
+void Radio(QPainter& p, double t) {
+  // Waves leave the note one after another.
+  p.setBrush(Qt::NoBrush);
+  for (int k = 0; k < 3; ++k) {
+    const double phase = std::fmod(t + k / 3.0, 1.0);
+    const double r = 14 + 30 * phase;
+    p.setPen(QPen(QColor(0xFF, 0xE9, 0xA8, static_cast<int>(230 * (1 - phase))), 4, Qt::SolidLine,
+                  Qt::RoundCap));
+    p.drawArc(QRectF(56 - r, 40 - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
+  }
+  QPainterPath note;
+  note.addEllipse(QRectF(14, 66, 26, 20));
+  note.addRect(QRectF(34, 18, 6, 58));
+  note.moveTo(34, 18);
+  note.cubicTo(50, 22, 58, 34, 52, 48);
+  note.cubicTo(52, 38, 46, 32, 40, 32);
+  note.lineTo(40, 18);
+  Gold(p, note.simplified());
+}
+
 }  // namespace
 
 void DrawMotif(QPainter& p, TMotif motif, const QRectF& box, double t) {
@@ -342,20 +361,51 @@ void DrawMotif(QPainter& p, TMotif motif, const QRectF& box, double t) {
   p.translate(box.topLeft());
   p.scale(box.width() / 100.0, box.height() / 100.0);
   switch (motif) {
-    case TMotif::Account: Account(p, t); break;
-    case TMotif::Adv: Gift(p, t); break;
-    case TMotif::Count: Counter(p, t); break;
-    case TMotif::Chat: Chat(p, t); break;
-    case TMotif::History: Book(p, t); break;
-    case TMotif::Options: Gear(p, t); break;
-    case TMotif::Passport: Passport(p, t); break;
-    case TMotif::Speed: Speed(p, t); break;
-    case TMotif::Stats: Stats(p, t); break;
-    case TMotif::Thanks: Heart(p, t); break;
-    case TMotif::Tourney: Cup(p, t); break;
-    case TMotif::World: World(p, t); break;
-    case TMotif::Star: Star(p, t); break;
-    case TMotif::Hourglass: Hourglass(p, t); break;
+    case TMotif::Account:
+      Account(p, t);
+      break;
+    case TMotif::Adv:
+      Gift(p, t);
+      break;
+    case TMotif::Count:
+      Counter(p, t);
+      break;
+    case TMotif::Chat:
+      Chat(p, t);
+      break;
+    case TMotif::History:
+      Book(p, t);
+      break;
+    case TMotif::Options:
+      Gear(p, t);
+      break;
+    case TMotif::Passport:
+      Passport(p, t);
+      break;
+    case TMotif::Speed:
+      Speed(p, t);
+      break;
+    case TMotif::Stats:
+      Stats(p, t);
+      break;
+    case TMotif::Thanks:
+      Heart(p, t);
+      break;
+    case TMotif::Tourney:
+      Cup(p, t);
+      break;
+    case TMotif::World:
+      World(p, t);
+      break;
+    case TMotif::Star:
+      Star(p, t);
+      break;
+    case TMotif::Hourglass:
+      Hourglass(p, t);
+      break;
+    case TMotif::Radio:
+      Radio(p, t);
+      break;
   }
   p.restore();
 }

@@ -14,6 +14,7 @@
 #include "UContactSheet.h"
 #include "UGraphContents.h"
 #include "UGraphFamilies.h"
+#include "UGraphPreviews.h"
 
 namespace fs = std::filesystem;
 using namespace dorvessa::graph;
@@ -37,7 +38,9 @@ int main(int argc, char** argv) {
   DrawIconStrips(sink);
   DrawGraphAnimations(sink);
 
-  if (argc == 4 && !dorvessa::pictures::WriteContactSheets(sink.Written(), argv[3])) {
+  auto sheet = ComposeGraphPreviews(sink.Written());
+  sheet.insert(sheet.end(), sink.Written().begin(), sink.Written().end());
+  if (argc == 4 && !dorvessa::pictures::WriteContactSheets(sheet, argv[3])) {
     std::fprintf(stderr, "dorvessa-graph: cannot write the contact sheets\n");
     return 1;
   }

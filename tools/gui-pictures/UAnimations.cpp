@@ -187,13 +187,26 @@ void TopTen(QPainter& p, double t) {
 bool DrawModeMotif(QPainter& p, char mode, double t) {
   TFrameFn draw = nullptr;
   switch (mode) {
-    case 'A': draw = Coin; break;
-    case 'B': draw = Globe; break;
-    case 'C': draw = Suits; break;
-    case 'E': draw = Trophy; break;
-    case 'F': draw = Fan; break;
-    case 'G': draw = Network; break;
-    default: return false;
+    case 'A':
+      draw = Coin;
+      break;
+    case 'B':
+      draw = Globe;
+      break;
+    case 'C':
+      draw = Suits;
+      break;
+    case 'E':
+      draw = Trophy;
+      break;
+    case 'F':
+      draw = Fan;
+      break;
+    case 'G':
+      draw = Network;
+      break;
+    default:
+      return false;
   }
   draw(p, t);
   return true;

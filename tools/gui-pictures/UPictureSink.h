@@ -2,8 +2,9 @@
 // TPictureSink: where the picture families put what they draw. It writes each picture into the
 // generator's stage folder as <stage>/<library>/<TYPE>/<NAME>.<ext> (the library is the own
 // archive "Dorvessa4Own.zip" unless told otherwise; PNG as RCDATA, bitmaps as BITMAP, JPEG as
-// JPEG, animations as GIF, cursors as ANICURSOR in the program's own cursor format) and keeps a copy of every picture for the contact sheets. A picture that cannot be
-// encoded or written is remembered as a failure; the tool then exits with an error.
+// JPEG, animations as GIF, cursors as ANICURSOR in the program's own cursor format) and keeps a
+// copy of every picture for the contact sheets. A picture that cannot be encoded or written is
+// remembered as a failure; the tool then exits with an error.
 
 #include <filesystem>
 #include <string>
