@@ -61,6 +61,24 @@ TEST_F(GraphLibrary, TableAndDialogBackgroundsAreJpegsWithTheirCaptions) {
   }
 }
 
+TEST_F(GraphLibrary, EachLanguageWritesItsOwnTitle) {
+  // The same title drawn for every language would pass every size check: compare pixels.
+  for (const char* dialog : {"Opt", "History", "Wait"}) {
+    const std::string base = std::string("GForm") + dialog;
+    auto english = Png(base + "Eng");
+    ASSERT_TRUE(english) << base;
+    for (const char* suffix : {"Rus", "Deu", "Chi", "Cze"}) {
+      auto other = Png(base + suffix);
+      ASSERT_TRUE(other) << base << suffix;
+      bool differs = false;
+      for (int y = 0; y < english->Height() && !differs; ++y)
+        for (int x = 0; x < english->Width() && !differs; ++x)
+          differs = !(english->Pixel(x, y) == other->Pixel(x, y));
+      EXPECT_TRUE(differs) << base << suffix << " shows the English title";
+    }
+  }
+}
+
 TEST_F(GraphLibrary, RibbonCaptionsHaveTheirRibbonsSize) {
   const struct {
     const char* FName;
