@@ -48,7 +48,7 @@ QImage TableBackground() {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(0, 0, TableWidth, TableHeight);
-  Velvet(p, r, 3, 0.8);
+  Velvet(p, r, 3, 0.9, 2.2);
   Rosette(p, r.center(), TableHeight * 0.36, 26);
   GoldFrame(p, r, 14, 150);
   return image;

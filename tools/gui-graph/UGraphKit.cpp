@@ -32,7 +32,7 @@ void Lily(QPainter& p, const QPointF& c, double s) {
 
 }  // namespace
 
-void Velvet(QPainter& p, const QRectF& r, int seed, double damask) {
+void Velvet(QPainter& p, const QRectF& r, int seed, double damask, double scale) {
   p.save();
   p.setClipRect(r);
   QLinearGradient ground(r.topLeft(), r.bottomLeft());
@@ -56,13 +56,14 @@ void Velvet(QPainter& p, const QRectF& r, int seed, double damask) {
   p.fillRect(r, glow);
   // The damask: lilies on a diagonal grid, barely lighter than the velvet.
   if (damask > 0) {
-    const double step = 56;
-    p.setPen(QPen(QColor(0xE0, 0xC8, 0xFF, static_cast<int>(22 * damask)), 1.0));
+    const double step = 56 * scale;
+    p.setPen(QPen(QColor(0xE0, 0xC8, 0xFF, static_cast<int>(22 * damask)), scale));
     p.setBrush(QColor(0xE0, 0xC8, 0xFF, static_cast<int>(12 * damask)));
     int row = 0;
     for (double y = r.top() + step / 2; y < r.bottom() + step; y += step * 0.5, ++row) {
       const double offset = (row % 2) * step / 2;
-      for (double x = r.left() + offset; x < r.right() + step; x += step) Lily(p, QPointF(x, y), 9);
+      for (double x = r.left() + offset; x < r.right() + step; x += step)
+        Lily(p, QPointF(x, y), 9 * scale);
     }
   }
   // A sheen across the velvet: two wide faint diagonal bands.

@@ -22,8 +22,10 @@ inline const QColor Mist{0xEE, 0xDD, 0xFF};
 }  // namespace Purple
 
 // A velvet ground filling r: a deep violet gradient, two soft lights, a faint damask of small
-// lilies and a dark vignette. `seed` shifts the lights so that neighbouring dialogs differ.
-void Velvet(QPainter& p, const QRectF& r, int seed, double damask = 1.0);
+// lilies and a dark vignette. `seed` shifts the lights so that neighbouring dialogs differ;
+// `damask` sets the pattern's strength and `scale` its size (larger for pictures that the game
+// shows shrunk).
+void Velvet(QPainter& p, const QRectF& r, int seed, double damask = 1.0, double scale = 1.0);
 // A double gold line around r (inset by `inset`) with a scroll in each corner.
 void GoldFrame(QPainter& p, const QRectF& r, double inset, double scroll);
 // One corner scroll of `size` whose corner is at `corner`; (sx, sy) = (+1/-1, +1/-1) points it

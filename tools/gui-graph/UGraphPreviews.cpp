@@ -64,8 +64,13 @@ std::vector<TWrittenPicture> ComposeGraphPreviews(const std::vector<TWrittenPict
     p.end();
     previews.push_back({"preview icons x2", "RCDATA", {image}});
   }
-  if (const QImage* table = find("BGLilu"))
+  if (const QImage* table = find("BGLilu")) {
     previews.push_back({"preview BGLilu corner 1:1", "RCDATA", {table->copy(0, 0, 900, 560)}});
+    previews.push_back(
+        {"preview BGLilu in the small window",
+         "RCDATA",
+         {table->scaled(760, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)}});
+  }
   return previews;
 }
 
