@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "TAssets.h"
 #include "UPictureRead.h"
 #include "UResourceLibrary.h"
 
@@ -18,10 +19,12 @@ const char* const Dialogs[] = {"About",   "Acc1", "Adv",   "Chat",   "Count", "E
                                "Speed",   "Stat", "Thank", "TopTen", "Tour",  "Wait"};
 const char* const Suffixes[] = {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"};
 
+const std::filesystem::path DataDir = DORVESSA_DATA_DIR;
+
 class GraphLibrary : public testing::Test {
  protected:
   void SetUp() override {
-    const auto file = std::filesystem::path(DORVESSA_DATA_DIR) / "QelCGraph1.dll";
+    const auto file = DataDir / "QelCGraph1.dll";
     FLibrary = TResourceLibrary::OpenFile(file);
     if (!FLibrary) GTEST_SKIP() << "no dialog graphics library yet: " << file;
   }
@@ -135,6 +138,28 @@ TEST_F(GraphLibrary, AnimationsLoopWithSeveralFrames) {
     EXPECT_GT(gif->FFrames.size(), 1u) << a.FName;
     EXPECT_EQ(gif->FLoopCount, 0) << a.FName << " must loop for ever";
   }
+}
+
+TEST_F(GraphLibrary, TheGamesLoaderFindsThePurpleLook) {
+  // Through the same loader the game uses, with names in any letter case.
+  TAssets assets(*TResourceLibrary::OpenFile(DataDir / "QelCGraph1.dll"),
+                 [](std::string_view name) {
+                   return TResourceLibrary::OpenFile(DataDir / std::string(name));
+                 });
+  for (const bool small : {true, false}) {
+    TAssetChoice choice;
+    choice.SmallWindow = small;
+    choice.TableSize = small ? QSize(760, 500) : QSize(1290, 850);
+    EXPECT_TRUE(assets.LoadTableBackground(choice, true));
+    EXPECT_EQ(assets.Background().size(), choice.TableSize);
+  }
+  EXPECT_TRUE(assets.TakeMissing().empty());
+  EXPECT_FALSE(assets.LoadLibraryJpeg("gformopt", "QelCGraph1.dll").isNull());
+  EXPECT_FALSE(assets.LoadLibraryPng("GFormOptCze", "QelCGraph1.dll").isNull());
+  EXPECT_FALSE(assets.LoadLibraryPng("gicon48wt", "QelCGraph1.dll").isNull());
+  auto gif = assets.LoadLibraryGif("GifG", "QelCGraph1.dll");
+  ASSERT_TRUE(gif);
+  EXPECT_GT(gif->FFrames.size(), 1u);
 }
 
 }  // namespace
