@@ -184,6 +184,34 @@ void TopTen(QPainter& p, double t) {
 
 }  // namespace
 
+bool DrawModeMotif(QPainter& p, char mode, double t) {
+  TFrameFn draw = nullptr;
+  switch (mode) {
+    case 'A':
+      draw = Coin;
+      break;
+    case 'B':
+      draw = Globe;
+      break;
+    case 'C':
+      draw = Suits;
+      break;
+    case 'E':
+      draw = Trophy;
+      break;
+    case 'F':
+      draw = Fan;
+      break;
+    case 'G':
+      draw = Network;
+      break;
+    default:
+      return false;
+  }
+  draw(p, t);
+  return true;
+}
+
 void DrawAnimations(TPictureSink& sink) {
   const QColor cream = QColor(0xFF, 0xF8, 0xE8), sand = QColor(0xE8, 0xD4, 0xA8);
   const QColor sky = QColor(0xD8, 0xEC, 0xFF), blue = QColor(0x88, 0xA8, 0xD8);

@@ -5,6 +5,8 @@
 
 #include "UPictureSink.h"
 
+class QPainter;
+
 namespace dorvessa::pictures {
 
 void DrawCaptionPictures(TPictureSink& sink);    // "Cap", "Elite", "Net__" + picture suffix
@@ -23,5 +25,10 @@ void DrawOnlinePictures(TPictureSink& sink);     // sirens, news and chat, serve
 void DrawAnimations(TPictureSink& sink);         // the small animated GIF pictures
 void DrawLargeAnimations(TPictureSink& sink);    // results and menu screen animations
 void DrawCursors(TPictureSink& sink);            // "CURHAND", "CURWAIT", "CUREDIT"
+
+// One frame of the game-mode motif that the "GClub" animations show, on a 60x75 canvas: mode
+// 'A', 'B', 'C', 'E', 'F' or 'G' as in "GClubA".."GClubG", t in 0..1 over the loop. Returns
+// false (drawing nothing) for any other mode.
+bool DrawModeMotif(QPainter& p, char mode, double t);
 
 }  // namespace dorvessa::pictures

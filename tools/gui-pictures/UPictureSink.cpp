@@ -24,8 +24,8 @@ std::string Upper(std::string_view s) {
 
 }  // namespace
 
-TPictureSink::TPictureSink(std::filesystem::path stage)
-    : FLibrary(std::move(stage) / std::string(OwnLibrary)) {}
+TPictureSink::TPictureSink(std::filesystem::path stage, std::string_view library)
+    : FLibrary(std::move(stage) / std::string(library)) {}
 
 void TPictureSink::Write(std::string_view type, std::string_view name, std::string_view ext,
                          const std::vector<unsigned char>& bytes) {
@@ -67,6 +67,19 @@ void TPictureSink::Bitmap(std::string_view name, const QImage& image) {
   }
   Write("BITMAP", name, ".bmp", std::vector<unsigned char>(bytes.begin(), bytes.end()));
   FWritten.push_back({std::string(name), "BITMAP", {image}});
+}
+
+void TPictureSink::Jpeg(std::string_view name, const QImage& image, int quality) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+  if (!opaque.save(&buffer, "JPG", quality)) {
+    FFailures.push_back(std::string(name) + ": cannot encode the JPEG");
+    return;
+  }
+  Write("JPEG", name, ".jpg", std::vector<unsigned char>(bytes.begin(), bytes.end()));
+  FWritten.push_back({std::string(name), "JPEG", {opaque}});
 }
 
 void TPictureSink::Gif(std::string_view name, const std::vector<QImage>& frames, int delayMs) {

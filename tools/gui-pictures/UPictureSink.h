@@ -1,9 +1,10 @@
 #pragma once
 // TPictureSink: where the picture families put what they draw. It writes each picture into the
-// generator's stage folder as <stage>/Dorvessa4Own.zip/<TYPE>/<NAME>.<ext> (PNG as RCDATA,
-// bitmaps as BITMAP, animations as GIF, cursors as ANICURSOR in the program's own cursor
-// format) and keeps a copy of every picture for the contact sheets. A picture that cannot be
-// encoded or written is remembered as a failure; the tool then exits with an error.
+// generator's stage folder as <stage>/<library>/<TYPE>/<NAME>.<ext> (the library is the own
+// archive "Dorvessa4Own.zip" unless told otherwise; PNG as RCDATA, bitmaps as BITMAP, JPEG as
+// JPEG, animations as GIF, cursors as ANICURSOR in the program's own cursor format) and keeps a
+// copy of every picture for the contact sheets. A picture that cannot be encoded or written is
+// remembered as a failure; the tool then exits with an error.
 
 #include <filesystem>
 #include <string>
@@ -24,12 +25,14 @@ struct TWrittenPicture {
 
 class TPictureSink {
  public:
-  explicit TPictureSink(std::filesystem::path stage);
+  explicit TPictureSink(std::filesystem::path stage, std::string_view library = OwnLibrary);
 
   void Png(std::string_view name, const QImage& image);
   // An opaque RGB PNG (no alpha channel), as the resize template needs.
   void PngRgb(std::string_view name, const QImage& image);
   void Bitmap(std::string_view name, const QImage& image);
+  // An opaque JPEG picture (type "JPEG") at the given quality (0..100).
+  void Jpeg(std::string_view name, const QImage& image, int quality = 90);
   // An animation that loops for ever. GIF frames are opaque: draw every frame on its own
   // background (transparent pixels would turn black).
   void Gif(std::string_view name, const std::vector<QImage>& frames, int delayMs);
