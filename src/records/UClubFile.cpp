@@ -49,7 +49,7 @@ void SealClubLines(TClubLines& lines) {
 std::optional<TClubLines> ReadClubFile(const std::string& path) {
   const auto content = ReadFileBytes(path);
   if (!content) return std::nullopt;
-  TClubLines lines = SplitLines(*content);
+  TClubLines lines = SplitRecordLines(*content);
   if (!HasClubStructure(lines)) return std::nullopt;
   return lines;
 }
@@ -59,7 +59,7 @@ TClubStructureCheck CheckClubFileStructure(const std::string& path) {
   const auto content = ReadFileBytes(path);
   if (!content) return check;
   check.Exists = true;
-  const TClubLines lines = SplitLines(*content);
+  const TClubLines lines = SplitRecordLines(*content);
   check.StructureWrong = !HasClubStructure(lines);
   check.RussianLanguage = !check.StructureWrong && lines[16][0] == '1';
   return check;
@@ -90,8 +90,8 @@ TClubCheck CheckClubFile(TClubFile& file, bool strict, bool structureWrong) {
   bool good = false;
   if (!structureWrong) {
     const auto content = ReadFileBytes(file.Path);
-    good = content && IsSealedClub(SplitLines(*content));
-    if (good) check.EditionLabel = SplitLines(*content)[16].substr(6, 3);
+    good = content && IsSealedClub(SplitRecordLines(*content));
+    if (good) check.EditionLabel = SplitRecordLines(*content)[16].substr(6, 3);
   }
   if (!good) {
     if (strict) {

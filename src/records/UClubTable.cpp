@@ -78,7 +78,7 @@ std::vector<TChampionRow> ReadChampions(const TClubLines& lines) {
 
 TClubTable LoadClubTable(int column, const std::string& path, const TMeasureText& measure) {
   const auto content = ReadFileBytes(path);
-  return BuildClubTable(content ? SplitLines(*content) : TClubLines{}, column, measure);
+  return BuildClubTable(content ? SplitRecordLines(*content) : TClubLines{}, column, measure);
 }
 
 }  // namespace dorvessa

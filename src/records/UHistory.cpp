@@ -65,7 +65,7 @@ std::string HistoryEndLine() {
 
 THistoryCheck CheckHistoryText(std::string_view content) {
   THistoryCheck check;
-  const auto lines = SplitLines(content);
+  const auto lines = SplitRecordLines(content);
   TByteSums total;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i];

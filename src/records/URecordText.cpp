@@ -2,7 +2,7 @@
 
 namespace dorvessa {
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string> SplitRecordLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   std::size_t i = 0;

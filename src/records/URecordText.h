@@ -12,7 +12,7 @@
 
 namespace dorvessa {
 
-std::vector<std::string> SplitLines(std::string_view text);
+std::vector<std::string> SplitRecordLines(std::string_view text);
 // Every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 

@@ -118,7 +118,7 @@ bool ReadValueLines(TSettings& s, const std::vector<std::string>& lines) {
 
 TSettingsLoad ParseSettings(std::string_view content, std::string_view anonymousName) {
   TSettingsLoad result{DefaultSettings(anonymousName), false};
-  const auto lines = SplitLines(content);
+  const auto lines = SplitRecordLines(content);
   if (lines.size() < SettingsLineCount) return result;
   TSettings& s = result.Settings;
   DecodePackedLine(s, lines[1]);

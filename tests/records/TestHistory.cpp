@@ -42,7 +42,7 @@ TEST(HistoryLine, Layout) {
   HisStr wild{std::string(80, 'n') + "\r\n", 12345, INT32_MIN, 1e12, 9};
   const std::string w = HistoryDataLine(wild, {99999, 99, 99, 99, 99});
   EXPECT_EQ(w.size(), HistoryLineLength);
-  EXPECT_EQ(SplitLines(w).size(), 1u);
+  EXPECT_EQ(SplitRecordLines(w).size(), 1u);
 
   const std::string end = HistoryEndLine();
   EXPECT_EQ(end.size(), HistoryLineLength);
@@ -84,7 +84,7 @@ TEST_F(History, AppendedFilesAreValid) {
   EXPECT_EQ(check.DataLines, 3);
   EXPECT_EQ(check.Date.size(), 10u);
   EXPECT_EQ(check.Date[2], '.');
-  const auto lines = SplitLines(*ReadFileBytes(File(1)));
+  const auto lines = SplitRecordLines(*ReadFileBytes(File(1)));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[3], HistoryEndLine());
   EXPECT_EQ(lines[4].size(), 30u);

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* Anonymous = "Mr.X";
 
 std::vector<std::string> DefaultLines() {
-  return SplitLines(SettingsText(DefaultSettings(Anonymous)));
+  return SplitRecordLines(SettingsText(DefaultSettings(Anonymous)));
 }
 
 TSettings Parsed(const std::vector<std::string>& lines) {
@@ -80,7 +80,7 @@ TEST(Settings, RoundTripKeepsEveryField) {
   const TSettingsLoad back = ParseSettings(SettingsText(s), Anonymous);
   EXPECT_TRUE(back.ReadToEnd);
   EXPECT_EQ(back.Settings, s);
-  const auto lines = SplitLines(SettingsText(s));
+  const auto lines = SplitRecordLines(SettingsText(s));
   EXPECT_EQ(lines[1][0], 'd');
   EXPECT_EQ(lines[1][1], '3');
   EXPECT_EQ(lines[21], "103");
@@ -151,7 +151,7 @@ TEST(Settings, FirstFailedLineStopsTheReading) {
   custom.PassportCity = "Brno";
   custom.GifFrameDelay = 250;
   custom.FiguresHavePoints = true;
-  const auto good = SplitLines(SettingsText(custom));
+  const auto good = SplitRecordLines(SettingsText(custom));
   struct TCase {
     int Line;
     const char* Text;

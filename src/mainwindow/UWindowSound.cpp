@@ -1,0 +1,52 @@
+#include "UWindowSound.h"
+
+#include <QByteArray>
+
+#include "UAssetNames.h"
+#include "UDirectories.h"
+#include "UWords.h"
+
+namespace dorvessa {
+
+std::string VoiceResourceName(TCard card, int language) {
+  const std::string asset = CardAssetName(card);
+  if (asset.empty()) return {};
+  return asset + "Voice" + LanguageInfo(language).FVoiceSuffix;
+}
+
+bool IsSynchronousSound(std::string_view name) {
+  return name == "WHodsDo" || name == "WPlMore";
+}
+
+TWindowSound::TWindowSound(const TAssets& assets, QObject* parent)
+    : QObject(parent), FAssets(assets) {}
+
+void TWindowSound::PlayResourceSound(std::string_view name, bool synchronous, bool enabled) {
+  if (!enabled) return;
+  FLast = std::string(name);
+  if (FSilent) return;
+  const std::vector<uint8_t> wav = FAssets.OwnData(name);
+  if (wav.empty()) return;
+  FOutput.Play(
+      QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())),
+      synchronous);
+}
+
+bool TWindowSound::SpeakCard(TCard card, bool synchronous) {
+  if (!FVoicesTried) {
+    FVoicesTried = true;
+    FVoices = OpenResourceLibrary(VoiceLibraryName);
+  }
+  if (!FVoices) return false;
+  const std::string name = VoiceResourceName(card, Language());
+  FLast = name;
+  if (FSilent || name.empty()) return true;
+  if (const auto wav = FVoices->Find(ResRcData, name)) {
+    FOutput.Play(
+        QByteArray(reinterpret_cast<const char*>(wav->data()), static_cast<qsizetype>(wav->size())),
+        synchronous);
+  }
+  return true;
+}
+
+}  // namespace dorvessa
