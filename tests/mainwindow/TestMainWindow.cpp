@@ -1,0 +1,484 @@
+// The main window driven like a person drives it: mouse clicks on the buttons, the own hand
+// and the table, the main timer's ticks, and the answers of the dialogs. Whole games are
+// played to their end and the records they leave are read back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "FMain.h"
+#include "UClubTable.h"
+#include "UComputer.h"
+#include "UHistory.h"
+#include "UOwnArchive.h"
+#include "URating.h"
+#include "UScriptedDialogs.h"
+#include "UWindowStyle.h"
+
+namespace dorvessa {
+namespace {
+
+// One window with its records in a fresh folder, past the title screen, silent, no flights.
+class TWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FHome.isValid());
+    qputenv("XDG_DATA_HOME", FHome.path().toUtf8());
+  }
+  TForm1& Open(int windowSize = SmallWindow) {
+    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+    EXPECT_TRUE(own.has_value());
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    FDialogs = dialogs.get();
+    FForm = std::make_unique<TForm1>(std::move(*own), std::move(dialogs));
+    FForm->SetSilent(true);
+    FForm->SetFullScreenClient({1920, 1080});
+    FForm->FormPaint();
+    FForm->MutableSettings().FlyCards = false;
+    FForm->MutableSettings().WindowSize = static_cast<uint8_t>(windowSize);
+    FForm->ApplyWindowSize();
+    FForm->show();
+    FForm->FormKeyUp();
+    FForm->Timer1->stop();  // the test ticks the loop itself
+    return *FForm;
+  }
+  std::string ProgramDir() const { return FHome.path().toStdString() + "/qel/dorvessa4"; }
+  std::string ClubPath() const { return ProgramDir() + "/Dorvessa4.clb"; }
+
+  // Clicks at a point of the window, as the mouse does.
+  void ClickAt(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(FForm.get(), button, {}, at);
+  }
+  QPoint HandCardPoint(int place) const {
+    const TTableLayout& l = FForm->Layout();
+    const TGameState& s = FForm->State();
+    const auto cards = HandCardPositions(l, LocalSeat, s.HandCount[LocalSeat], s.SelectedHandCard);
+    const TRect& hand = l.Hand[LocalSeat];
+    return {hand.Left + cards[static_cast<std::size_t>(place - 1)].X + 2,
+            hand.Top + l.Card.CardH / 2};
+  }
+  QPoint SlotPoint(int slot) const {
+    const TTableLayout& l = FForm->Layout();
+    const TPoint at = SlotWindowPosition(l, slot);
+    return {at.X + l.Card.CardW / 2, at.Y + l.Card.CardH / 2};
+  }
+  void Click(QPushButton* button) {
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  // The local player's move, made with the mouse: the best capture when there is one (pick
+  // the card, play it to the centre, mark the cards, "Take"), else the first card on the
+  // first free slot. A player who can do neither waits for the loop to end the deal.
+  void HumanMove() {
+    const TGameState& s = FForm->State();
+    TByteSet canTake;
+    TByteSet best;
+    const int place = ChooseCapture(s.Hands[LocalSeat], s.HandValue[LocalSeat], s.Table, canTake,
+                                    best, s.FiguresHavePoints, s.TableValue);
+    if (place > 0) {
+      ClickAt(HandCardPoint(place));
+      ClickAt(SlotPoint(CentreSlot));
+      for (int slot = 1; slot <= 8; ++slot) {
+        if (best.Contains(slot)) ClickAt(SlotPoint(slot));
+      }
+      ASSERT_TRUE(FForm->Button7->isEnabled()) << "a valid capture enables Take";
+      Click(FForm->Button7);
+      ++FHumanCaptures;
+    } else if (const int slot = LowestFreeSlot(s); slot != 0) {
+      ClickAt(HandCardPoint(1));
+      ClickAt(SlotPoint(slot));
+      ++FHumanLays;
+    }
+  }
+
+  // Plays deals until the window is back on the menu screen; Exit to menu only when Next
+  // game is no longer offered. Returns the deals played.
+  int PlayToMenu(int maxDeals = 40) {
+    int deals = 0;
+    for (int step = 0; step < 200000 && !FForm->MenuShown(); ++step) {
+      const TGameState& s = FForm->State();
+      if (s.PlayPhase == 1 && FForm->Button7->isEnabled()) {
+        Click(FForm->Button7);
+      } else if (s.Turn == TurnDealOver) {
+        ++deals;
+        if (FForm->Button7->isEnabled() && deals < maxDeals) {
+          Click(FForm->Button7);
+        } else {
+          Click(FForm->Button8);
+        }
+      } else if (s.Turn == LocalSeat && s.PlayPhase == 2 && s.Table[CentreSlot].IsEmpty() &&
+                 s.HandCount[LocalSeat] > 0) {
+        const std::string before = Snapshot();
+        HumanMove();
+        if (Snapshot() == before) FForm->Timer1Timer();  // stuck: the loop ends the deal
+      } else {
+        FForm->Timer1Timer();
+      }
+    }
+    return deals;
+  }
+
+  // The parts of the state a click may change.
+  std::string Snapshot() const {
+    const TGameState& s = FForm->State();
+    std::ostringstream out;
+    for (int seat = 1; seat <= 4; ++seat) {
+      for (int p = 1; p <= 4; ++p) out << s.Hands[seat][p].Code();
+      out << int(s.HandCount[seat]) << '|';
+    }
+    for (int slot = 1; slot <= 9; ++slot) {
+      out << s.Table[slot].Code() << (s.Selected.Contains(slot) ? "*" : "");
+    }
+    out << '|' << int(s.Turn) << int(s.PlayPhase) << int(s.SelectedHandCard) << s.SelectedCanTake
+        << int(s.TakenCards[4]) << s.DealOver;
+    return out.str();
+  }
+
+  QTemporaryDir FHome;
+  std::unique_ptr<TForm1> FForm;
+  TScriptedDialogs* FDialogs = nullptr;
+  int FHumanCaptures = 0;
+  int FHumanLays = 0;
+};
+
+std::optional<std::string> MemberRow(const std::string& clubPath, const std::string& name) {
+  const auto lines = ReadClubFile(clubPath);
+  if (!lines) return std::nullopt;
+  for (int i = 0; i < 5; ++i) {
+    if ((*lines)[static_cast<std::size_t>(i)].rfind(name, 0) == 0) {
+      return (*lines)[static_cast<std::size_t>(i)];
+    }
+  }
+  return std::nullopt;
+}
+
+TEST_F(TWindowFixture, NewcomerPlaysTwentyDealsAndTheRecordsFollow) {
+  TForm1& form = Open();
+  ASSERT_TRUE(form.MenuShown());
+  FDialogs->Welcome.push_back({true, "Alexandra", "abc"});
+  Click(form.Button6);
+  ASSERT_FALSE(form.MenuShown());
+  ASSERT_TRUE(form.State().GameRunning);
+  EXPECT_EQ(form.State().DealNo, 1);
+
+  const int deals = PlayToMenu();
+  ASSERT_TRUE(form.MenuShown());
+  EXPECT_EQ(deals, 20);
+  EXPECT_GT(FHumanCaptures, 0);
+  EXPECT_GT(FHumanLays, 0);
+  const TGameState& s = form.State();
+  EXPECT_EQ(s.DealNo, 20);
+  EXPECT_EQ(s.GameDealNo, 20);
+  EXPECT_FALSE(s.GameRunning);
+
+  // The end-of-game dialog, once, with the cycle score.
+  EXPECT_EQ(FDialogs->Count("EndGame"), 1);
+  EXPECT_EQ(FDialogs->LastShownScore, s.ShownScore);
+  EXPECT_EQ(FDialogs->Count("Message"), 0) << "no record write failed";
+
+  // The history line.
+  const THistoryCheck history = CheckHistoryFile(ProgramDir(), "Dorvessa4", 1);
+  ASSERT_TRUE(history.Valid);
+  ASSERT_EQ(history.DataLines, 1);
+  const auto rows = HistoryRows(history);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NE(rows[0].Player.find("Alexandra"), std::string::npos);
+  EXPECT_EQ(std::stoi(rows[0].Games), 20);
+  EXPECT_EQ(std::stoi(rows[0].Result), s.GameScore);
+  EXPECT_EQ(rows[0].Kind, 'L');
+
+  // The club row: 20 deals, a new cycle begun, and the rating = score per deal; the finished
+  // cycle's score went to the table of best cycles.
+  const auto row = MemberRow(ClubPath(), "Alexandra");
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->substr(30, 7), "     20");
+  EXPECT_EQ(std::stoi(row->substr(38, 6)), 0);
+  EXPECT_EQ(FDialogs->LastPlace.Score, s.ShownScore);
+  if (FDialogs->LastPlace.Place > 0) {
+    const auto champions = ReadChampions(*ReadClubFile(ClubPath()));
+    const auto& entry = champions[static_cast<std::size_t>(FDialogs->LastPlace.Place - 1)];
+    EXPECT_EQ(entry.Name.rfind("Alexandra", 0), 0u);
+    EXPECT_EQ(std::stoi(entry.Score), s.ShownScore);
+  }
+  EXPECT_EQ(row->substr(20, 10), FormatRating6(s.GameScore / 20.0));
+  EXPECT_DOUBLE_EQ(form.Session().Rating, std::round(s.GameScore / 20.0 * 1e6) / 1e6);
+  // The member list of the menu shows the new member.
+  bool listed = false;
+  for (QPushButton* b : {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5}) {
+    listed = listed || b->text().startsWith(QStringLiteral("Alexandra"));
+  }
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(TWindowFixture, MemberLogsInAgainAndAbandoningRemovesIt) {
+  TForm1& form = Open();
+  FDialogs->Welcome.push_back({true, "Boris", "pw1"});
+  Click(form.Button6);
+  ASSERT_EQ(PlayToMenu(1), 1);  // one deal, then "Exit to menu"
+  const auto row = MemberRow(ClubPath(), "Boris");
+  ASSERT_TRUE(row.has_value());
+  EXPECT_EQ(row->substr(30, 7), "      1");
+  EXPECT_EQ(FDialogs->Count("EndGame"), 0) << "no dialog in the middle of a cycle";
+
+  // The member's button logs in with its stored counters.
+  int slot = 0;
+  QPushButton* members[5] = {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5};
+  for (int k = 0; k < 5; ++k) {
+    if (members[k]->text().startsWith(QStringLiteral("Boris"))) slot = k + 1;
+  }
+  ASSERT_NE(slot, 0);
+  FDialogs->Welcome.push_back({true, "Boris", "pw1"});
+  Click(members[slot - 1]);
+  ASSERT_TRUE(form.State().GameRunning);
+  EXPECT_EQ(form.State().DealNo, 2) << "the stored deal count goes on";
+  EXPECT_TRUE(form.GenCount->isEnabled());
+  EXPECT_TRUE(form.Quit->isEnabled());
+
+  // Abandoning: No changes nothing; Yes leaves the club and writes no history.
+  const std::string before = Snapshot();
+  FDialogs->YesNo.push_back(false);
+  form.Quit->trigger();
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(form.State().GameRunning);
+  FDialogs->YesNo.push_back(true);
+  form.Quit->trigger();
+  EXPECT_TRUE(form.MenuShown());
+  EXPECT_FALSE(form.State().GameRunning);
+  EXPECT_FALSE(MemberRow(ClubPath(), "Boris").has_value());
+  EXPECT_EQ(CheckHistoryFile(ProgramDir(), "Dorvessa4", 1).DataLines, 1);
+  EXPECT_FALSE(form.Quit->isEnabled());
+}
+
+// A deal in the play phase with the local player on turn and a known hand and table.
+class TRefusedClicks : public TWindowFixture {
+ protected:
+  static void Put(TCardRow& cards, TByteRow& ranks, TByteRow& values, int place, int number) {
+    cards[place] = CardOfNumber(number);
+    ranks[place] = RankOfNumber(number);
+    values[place] = ValueOfNumber(number, false);
+  }
+  void SetUpDeal() {
+    TForm1& form = Open();
+    FDialogs->Welcome.push_back({true, "Clara", "x"});
+    Click(form.Button6);
+    TGameState& s = form.MutableState();
+    // Hand of seat 4: a five, a seven, a king and an ace; on the table a two and a three.
+    for (int p = 1; p <= 4; ++p) ClearPlace(s.Hands[4], s.HandRank[4], s.HandValue[4], p);
+    const int hand[4] = {13, 21, 45, 49};
+    for (int p = 1; p <= 4; ++p) Put(s.Hands[4], s.HandRank[4], s.HandValue[4], p, hand[p - 1]);
+    s.HandCount[4] = 4;
+    for (int slot = 1; slot <= 9; ++slot) ClearPlace(s.Table, s.TableRank, s.TableValue, slot);
+    Put(s.Table, s.TableRank, s.TableValue, 1, 1);
+    Put(s.Table, s.TableRank, s.TableValue, 2, 5);
+    s.Turn = LocalSeat;
+    form.RefreshTable();
+  }
+  // The hand place of a card that captures and one that does not.
+  std::pair<int, int> CapturingAndNot() const {
+    const TGameState& s = FForm->State();
+    TByteSet canTake;
+    TByteSet best;
+    ChooseCapture(s.Hands[4], s.HandValue[4], s.Table, canTake, best, false, s.TableValue);
+    int yes = 0;
+    int no = 0;
+    for (int p = 1; p <= 4; ++p) (canTake.Contains(p) ? yes : no) = p;
+    return {yes, no};
+  }
+};
+
+TEST_F(TRefusedClicks, ClicksThatAreNotAllowedChangeNothing) {
+  SetUpDeal();
+  TForm1& form = *FForm;
+  // Before "To Begin" nothing on the table answers.
+  ASSERT_EQ(form.State().PlayPhase, 1);
+  std::string before = Snapshot();
+  ClickAt(HandCardPoint(1));
+  ClickAt(SlotPoint(3));
+  EXPECT_EQ(Snapshot(), before) << "before To Begin";
+  Click(form.Button7);
+  ASSERT_EQ(form.State().PlayPhase, 2);
+  const auto [capturing, quiet] = CapturingAndNot();
+  ASSERT_NE(capturing, 0) << "the fixture hand holds a capturing card";
+  ASSERT_NE(quiet, 0) << "and one that cannot capture";
+
+  struct TCase {
+    const char* Name;
+    std::function<void()> Prepare;  // accepted clicks that set the scene
+    std::function<void()> Refused;  // the click that must change nothing
+  };
+  const std::vector<TCase> cases = {
+      {"another card while one is picked", [&] { ClickAt(HandCardPoint(quiet)); },
+       [&] { ClickAt(HandCardPoint(capturing)); }},
+      {"a card that cannot capture to the centre", [&] { ClickAt(HandCardPoint(quiet)); },
+       [&] { ClickAt(SlotPoint(CentreSlot)); }},
+      {"an occupied slot", [&] { ClickAt(HandCardPoint(quiet)); }, [&] { ClickAt(SlotPoint(1)); }},
+      {"Take with nothing in the centre", [] {},
+       [&] { QTest::mouseClick(FForm->Button7, Qt::LeftButton); }},
+      {"an empty slot while a card lies in the centre",
+       [&] {
+         ClickAt(HandCardPoint(capturing));
+         ClickAt(SlotPoint(CentreSlot));
+       },
+       [&] { ClickAt(SlotPoint(5)); }},
+      {"Take with an invalid selection",
+       [&] {
+         ClickAt(HandCardPoint(capturing));
+         ClickAt(SlotPoint(CentreSlot));
+       },
+       [&] { QTest::mouseClick(FForm->Button7, Qt::LeftButton); }},
+      {"a right click on a hand card", [] {}, [&] { ClickAt(HandCardPoint(2), Qt::RightButton); }},
+      {"Exit to menu during the deal", [] {},
+       [&] { QTest::mouseClick(FForm->Button8, Qt::LeftButton); }},
+  };
+  for (const TCase& c : cases) {
+    SetUpDeal();
+    Click(FForm->Button7);
+    c.Prepare();
+    before = Snapshot();
+    c.Refused();
+    EXPECT_EQ(Snapshot(), before) << c.Name;
+    EXPECT_TRUE(FForm->State().GameRunning) << c.Name;
+  }
+}
+
+TEST_F(TRefusedClicks, PickingPuttingBackAndTakingWork) {
+  SetUpDeal();
+  TForm1& form = *FForm;
+  Click(form.Button7);
+  const auto [capturing, quiet] = CapturingAndNot();
+  ClickAt(HandCardPoint(quiet));
+  EXPECT_EQ(form.State().SelectedHandCard, quiet);
+  ClickAt(HandCardPoint(quiet));
+  EXPECT_EQ(form.State().SelectedHandCard, 0) << "clicked again: put back";
+  ClickAt(HandCardPoint(capturing));
+  ClickAt(SlotPoint(CentreSlot));
+  ASSERT_FALSE(form.State().Table[CentreSlot].IsEmpty());
+  EXPECT_FALSE(form.Button7->isEnabled());
+  // Mark what the computer would take; Take enables and takes it.
+  const TGameState& s = form.State();
+  TCardRow hand;
+  hand.Fill(EmptyCard);
+  TByteRow values;
+  values.Fill(EmptyPlace);
+  hand[1] = s.Table[CentreSlot];
+  values[1] = s.TableValue[CentreSlot];
+  TByteSet canTake;
+  TByteSet best;
+  ASSERT_EQ(ChooseCapture(hand, values, s.Table, canTake, best, false, s.TableValue), 1);
+  for (int slot = 1; slot <= 8; ++slot) {
+    if (best.Contains(slot)) ClickAt(SlotPoint(slot));
+  }
+  ASSERT_TRUE(form.Button7->isEnabled());
+  const int taken = form.State().TakenCards[4];
+  Click(form.Button7);
+  EXPECT_GT(form.State().TakenCards[4], taken);
+  EXPECT_TRUE(form.State().Table[CentreSlot].IsEmpty());
+  EXPECT_EQ(form.State().Turn, 1);
+}
+
+TEST_F(TWindowFixture, ClosingDuringAGameAsksAndNoKeepsIt) {
+  TForm1& form = Open();
+  FDialogs->Welcome.push_back({true, "Dora", "q"});
+  Click(form.Button6);
+  const std::string before = Snapshot();
+  FDialogs->YesNo.push_back(false);
+  EXPECT_FALSE(form.close());
+  EXPECT_EQ(FDialogs->Count("Question"), 1);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_TRUE(form.State().GameRunning);
+  FDialogs->YesNo.push_back(true);
+  EXPECT_TRUE(form.close());
+  // The settings were written on the way out.
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(ProgramDir() + "/Dorvessa4.ini")));
+}
+
+TEST_F(TWindowFixture, BrokenClubFileStopsTheProgram) {
+  // A club file that fails its check: the window says which file and closes.
+  const QString dir = FHome.path() + QStringLiteral("/qel/dorvessa4");
+  QDir().mkpath(dir);
+  QFile bad(dir + QStringLiteral("/Dorvessa4.clb"));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("not a club\r\n");
+  bad.close();
+  auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+  auto dialogs = std::make_unique<TScriptedDialogs>();
+  TScriptedDialogs* log = dialogs.get();
+  TForm1 form(std::move(*own), std::move(dialogs));
+  form.SetSilent(true);
+  form.FormPaint();
+  EXPECT_TRUE(form.Stopped());
+  ASSERT_EQ(log->Count("Message"), 1);
+  EXPECT_TRUE(log->Texts.back().contains(QStringLiteral("Dorvessa4.clb")));
+  form.FormKeyUp();
+  EXPECT_TRUE(form.TitleShown()) << "the menu never opens";
+  EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/Dorvessa4.ini"))) << "settings not written";
+}
+
+// The window at every size: its client area, the club list and the table buttons where the
+// layout puts them, nothing outside the window.
+TEST_F(TWindowFixture, LaysOutAtAllFiveSizes) {
+  struct TCase {
+    int Size;
+    QSize Client;
+    int Button1Top;
+  };
+  const TCase cases[] = {{SmallWindow, {760, 500}, 265},
+                         {FullScreen, {1920, 1080}, 572},
+                         {AverageWindow1, {990, 650}, 344},
+                         {AverageWindow2, {1290, 850}, 450},
+                         {LargeWindow, {1520, 1000}, 530}};
+  for (const TCase& c : cases) {
+    TForm1& form = Open(c.Size);
+    SCOPED_TRACE(c.Size);
+    EXPECT_EQ(form.size(), c.Client);
+    EXPECT_EQ(form.Button1->geometry().top(), c.Button1Top);
+    const int bh = form.Button1->height();
+    EXPECT_EQ(form.Button5->geometry().top(), c.Button1Top + 4 * bh);
+    for (QPushButton* b : {form.Button1, form.Button5, form.Button6, form.Button9, form.Button10,
+                           form.Button11, form.BHistory, form.BMode, form.Panel4}) {
+      EXPECT_TRUE(b->isVisible());
+      EXPECT_TRUE(form.rect().contains(b->geometry())) << b->objectName().toStdString();
+    }
+    const QImage menu = form.grab().toImage();
+    EXPECT_EQ(menu.size(), c.Client);
+    FDialogs->Welcome.push_back({true, "Emil", "e"});
+    Click(form.Button6);
+    EXPECT_EQ(form.size(), c.Client);
+    const TRect& next = form.Layout().NextGameButton;
+    EXPECT_EQ(form.Button7->geometry(), QRect(next.Left, next.Top, next.Width, next.Height));
+    EXPECT_TRUE(form.rect().contains(form.Button8->geometry()));
+    EXPECT_FALSE(form.Button1->isVisible());
+    // The table picture shows the four table cards of the deal: no slot is plain background.
+    const QImage table = form.grab().toImage();
+    EXPECT_EQ(table.size(), c.Client);
+    const TPoint slot = SlotWindowPosition(form.Layout(), 1);
+    const QRgb centre =
+        table.pixel(slot.X + form.Layout().Card.CardW / 2, slot.Y + form.Layout().Card.CardH / 2);
+    const QRgb beside = table.pixel(slot.X - 3, slot.Y - 3);
+    EXPECT_NE(centre, beside);
+    FDialogs->YesNo.push_back(true);
+    form.Quit->trigger();
+    FForm.reset();
+  }
+}
+
+}  // namespace
+}  // namespace dorvessa
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  dorvessa::InstallFontSubstitutes();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
