@@ -1,0 +1,182 @@
+#include "FCount.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "UAnimationBox.h"
+#include "UDialogHeader.h"
+#include "UWordsRows.h"
+
+namespace dorvessa {
+
+namespace {
+
+constexpr std::array<TWordRow, 7> CountLabels = {
+    Words::GeneralNumberOfGame, Words::NumberInCycle, Words::InitialScore, Words::CurrentScore,
+    Words::TotalScore,          Words::InitialRating, Words::CurrentRating};
+
+const std::string& CountField(const TCount& c, int row) {
+  switch (row) {
+    case 0:
+      return c.Count_KonAll;
+    case 1:
+      return c.Count_KonCur;
+    case 2:
+      return c.Count_ScoBeg;
+    case 3:
+      return c.Count_ScoCur;
+    case 4:
+      return c.Count_ScoAll;
+    case 5:
+      return c.Count_ReiBeg;
+    default:
+      return c.Count_ReiCur;
+  }
+}
+
+// The account icon with its lamp at (24, 0), as on the menu screen.
+QImage LampPicture(const TDialogContext& context, int kind) {
+  const QImage icon = context.Picture("Account48");
+  const QImage lamp = context.Picture(AccountLampName(kind));
+  if (icon.isNull() && lamp.isNull()) return {};
+  QImage picture(48, 48, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  if (!icon.isNull()) p.drawImage(QRect(0, 0, 48, 48), icon);
+  if (!lamp.isNull()) p.drawImage(QRect(24, 0, 24, 24), lamp);
+  return picture;
+}
+
+}  // namespace
+
+std::array<const char*, 2> CountAnimationNames(TPlayMode mode) {
+  switch (mode) {
+    case TPlayMode::Account:
+      return {"GClubA", "GClubB"};
+    case TPlayMode::Club:
+      return {"GClubC", "GClubF"};
+    case TPlayMode::Tourney:
+      return {"GClubE", ""};
+    case TPlayMode::Net:
+      return {"GClubG", ""};
+  }
+  return {"", ""};
+}
+
+const char* AccountLampName(int kind) {
+  switch (kind) {
+    case 2:
+      return "LampY24";
+    case 3:
+      return "LampG24";
+    default:
+      return "LampR24";
+  }
+}
+
+TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlayMode mode,
+                       int accountLamp, const TDialogContext& context, QWidget* parent)
+    : QDialog(parent),
+      FCount(count),
+      FPlayerName(QtFromCp1251(playerName).trimmed()),
+      FContext(context) {
+  setModal(true);
+  FHeader = new TDialogHeader(FContext, this);
+
+  // Corner pictures: the two mode animations beside the header, the lamp above "Ok".
+  const auto names = CountAnimationNames(mode);
+  FLeft = new TAnimationBox(QSize(60, 75), this);
+  FRight = new TAnimationBox(QSize(60, 75), this);
+  FLamp = new TAnimationBox(QSize(48, 48), this);
+  const bool run = FContext.Look.GifAnimation;
+  FLeft->SetFrames(FContext.Frames(names[0]), true, 0, run);
+  if (*names[1]) FRight->SetFrames(FContext.Frames(names[1]), true, 0, run);
+  FLamp->SetPictures({LampPicture(FContext, accountLamp)});
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(FLeft);
+  top->addWidget(FHeader, 1);
+  top->addWidget(FRight);
+
+  auto* panel = new QFrame(this);
+  panel->setFrameShape(QFrame::StyledPanel);
+  panel->setObjectName(QStringLiteral("CountPanel"));
+  panel->setStyleSheet(
+      QStringLiteral("#CountPanel { background: #FFFDF0; border: 1px solid #B08A3C;"
+                     " border-radius: 6px; }"));
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(18, 12, 18, 12);
+  grid->setHorizontalSpacing(24);
+  grid->setVerticalSpacing(6);
+  int gridRow = 0;
+  for (int i = 0; i < 7; ++i) {
+    // A rule between the deal numbers, the scores and the ratings.
+    if (i == 2 || i == 5) {
+      auto* rule = new QFrame(panel);
+      rule->setFrameShape(QFrame::HLine);
+      rule->setStyleSheet(QStringLiteral("color: #D8C08A;"));
+      grid->addWidget(rule, gridRow++, 0, 1, 2);
+    }
+    auto& label = FLabels[static_cast<std::size_t>(i)];
+    auto& value = FValues[static_cast<std::size_t>(i)];
+    label = new QLabel(panel);
+    value = new QLabel(panel);
+    label->setFont(FContext.RoleFont(2, 17, false));
+    label->setStyleSheet(QStringLiteral("color: #000080;"));
+    value->setFont(FContext.RoleFont(2, 18, true));
+    value->setStyleSheet(QStringLiteral("color: #800000;"));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setMinimumWidth(90);
+    value->setText(QString::fromStdString(CountField(FCount, i)).trimmed());
+    grid->addWidget(label, gridRow, 0);
+    grid->addWidget(value, gridRow, 1);
+    ++gridRow;
+  }
+
+  FOk = new QPushButton(this);
+  FOk->setFont(FContext.RoleFont(1, 16, true));
+  FOk->setMinimumWidth(110);
+  FOk->setDefault(true);
+  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(FLamp);
+  bottom->addStretch();
+  bottom->addWidget(FOk);
+  bottom->addStretch();
+  bottom->addSpacing(FLamp->width());
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(12, 8, 12, 12);
+  column->setSpacing(10);
+  column->addLayout(top);
+  column->addWidget(panel);
+  column->addLayout(bottom);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  ApplyLanguage();
+}
+
+void TFormCount::ApplyLanguage() {
+  setWindowTitle(WordText(Words::PlayerInterrupted) + QStringLiteral(":  ") + FPlayerName);
+  FHeader->SetTitle(WordText(Words::InformationAboutGame));
+  for (int i = 0; i < 7; ++i)
+    FLabels[static_cast<std::size_t>(i)]->setText(
+        WordText(CountLabels[static_cast<std::size_t>(i)]));
+  FOk->setText(WordText(Words::OkButton));
+}
+
+QString TFormCount::ValueText(int row) const {
+  if (row < 0 || row > 6) return {};
+  return FValues[static_cast<std::size_t>(row)]->text();
+}
+
+QString TFormCount::LabelText(int row) const {
+  if (row < 0 || row > 6) return {};
+  return FLabels[static_cast<std::size_t>(row)]->text();
+}
+
+}  // namespace dorvessa

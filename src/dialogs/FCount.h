@@ -1,0 +1,59 @@
+#pragma once
+// TFormCount: the game information window ("General score"). Caption "Player" + ":  " + the
+// player's name, the title "Information about game" and the seven label/value pairs of a
+// TCount in the order general number, number in cycle, initial score, current score, general
+// score, initial rating, current rating; the account lamp and the mode animation in the
+// corner (60 x 75) when the pictures hold them. "Ok" closes it. The caller fills the TCount
+// (FillCount and its siblings) and plays the window-open sound.
+
+#include <array>
+
+#include <QDialog>
+
+#include "UDialogKit.h"
+#include "USession.h"
+
+class QLabel;
+class QPushButton;
+
+namespace dorvessa {
+
+class TDialogHeader;
+class TAnimationBox;
+
+// The game being played, for the corner animations.
+enum class TPlayMode { Club, Account, Tourney, Net };
+
+// "GClubA"/"GClubB" (account), "GClubC"/"GClubF" (club), "GClubE" (tournament), "GClubG"
+// (network): the animations of the corner; an empty name for none.
+std::array<const char*, 2> CountAnimationNames(TPlayMode mode);
+// Account lamp 1 red (logged out), 2 yellow (logged in), 3 green (account game running).
+const char* AccountLampName(int kind);
+
+class TFormCount : public QDialog {
+  Q_OBJECT
+ public:
+  // `playerName` in cp1251 as the session holds it (trailing blanks are dropped).
+  TFormCount(const TCount& count, const std::string& playerName, TPlayMode mode, int accountLamp,
+             const TDialogContext& context, QWidget* parent = nullptr);
+
+  void ApplyLanguage();
+  // The value shown in row 0..6 (order of the window).
+  QString ValueText(int row) const;
+  QString LabelText(int row) const;
+  QPushButton* OkButton() const { return FOk; }
+
+ private:
+  TCount FCount;
+  QString FPlayerName;
+  TDialogContext FContext;
+  TDialogHeader* FHeader = nullptr;
+  std::array<QLabel*, 7> FLabels{};
+  std::array<QLabel*, 7> FValues{};
+  TAnimationBox* FLeft = nullptr;   // first mode animation
+  TAnimationBox* FRight = nullptr;  // second mode animation
+  TAnimationBox* FLamp = nullptr;   // account icon with its lamp
+  QPushButton* FOk = nullptr;
+};
+
+}  // namespace dorvessa

@@ -1,0 +1,214 @@
+#include "FEndGame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "UAnimationBox.h"
+#include "UDialogHeader.h"
+#include "UWordsRows.h"
+
+namespace dorvessa {
+
+namespace {
+
+const QColor Purple(0x80, 0x00, 0x80);
+const QColor Maroon(0x80, 0x00, 0x00);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor Green(0x00, 0x80, 0x00);
+
+QString Number(int64_t n) {
+  return QString::number(n);
+}
+
+// The reward picture "GQelsT128" with the number written large over it.
+QImage RewardPicture(const TDialogContext& context, int reward) {
+  QImage picture = context.Picture("GQelsT128");
+  if (picture.isNull()) return {};
+  picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&picture);
+  p.setFont(context.RoleFont(1, picture.height() / 2, true));
+  p.setPen(QColor(0x20, 0x00, 0x00));
+  p.drawText(picture.rect().translated(2, 2), Qt::AlignCenter, QString::number(reward));
+  p.setPen(QColor(0xFF, 0xFF, 0x00));
+  p.drawText(picture.rect(), Qt::AlignCenter, QString::number(reward));
+  return picture;
+}
+
+}  // namespace
+
+TEndOutcome EndOutcomeOf(const TEndGameInput& input) {
+  if (input.ResultPlace == 1) return TEndOutcome::Best;
+  if (input.ResultPlace >= 2 && input.ResultPlace <= 10) return TEndOutcome::Good;
+  return TEndOutcome::Bad;
+}
+
+TEndGameContent EndGameContent(const TEndGameInput& input) {
+  TEndGameContent c;
+  c.Outcome = EndOutcomeOf(input);
+  const QString result = WordText(Words::ResultColon) + Number(input.ResultScore);
+  switch (c.Outcome) {
+    case TEndOutcome::Best: {
+      c.Sound = "WFiBest";
+      c.Animation = "GEndBest";
+      c.StillFrame = 25;
+      c.Lines = {{WordText(Words::Congratulations), 32, Purple},
+                 {WordText(Words::ResultTheBest), 28, Purple},
+                 {result, 28, Green}};
+      TWordRow title{};
+      bool hasTitle = true;
+      if (input.Mode == TPlayMode::Account)
+        title = Words::BecomeVicePresident;
+      else if (input.Mode == TPlayMode::Net)
+        title = Words::BecomeBachelor;
+      else if (input.Mode == TPlayMode::Club && !input.AccountLoggedIn)
+        title = Words::BecomeMaster;
+      else
+        hasTitle = false;
+      if (hasTitle) c.Lines.push_back({WordText(title), 22, Purple});
+      break;
+    }
+    case TEndOutcome::Good:
+      c.Sound = "WFiGood";
+      c.Animation = "GEndGood";
+      c.StillFrame = 24;
+      c.Lines = {{WordText(Words::Congratulations), 32, Maroon},
+                 {WordText(Words::GoodResult), 28, Maroon},
+                 {result, 28, Green},
+                 {WordText(Words::HitTopTen), 22, Maroon}};
+      break;
+    case TEndOutcome::Bad: {
+      c.Sound = "WFiBads";
+      c.Animation = "GEndBads";
+      c.AnimationLoops = true;
+      // A looping animation stands on frame 3 when animations are off; a world place above
+      // ten is "another place" and shows frame 24.
+      c.StillFrame = input.ResultPlace > 10 ? 24 : 3;
+      QString line = result;
+      if (input.ResultPlace > 10)
+        line += QStringLiteral(" ; ") + WordText(Words::PlaceColon) + Number(input.ResultPlace);
+      c.Lines = {{WordText(Words::OurRegrets), 32, Navy},
+                 {WordText(Words::ResultCouldBeBetter), 20, Navy},
+                 {line, 28, Green},
+                 {WordText(Words::NotInTopTen), 20, Navy}};
+      break;
+    }
+  }
+  if (c.Outcome != TEndOutcome::Bad)
+    c.PlacePicture =
+        QStringLiteral("GPlace%1").arg(input.ResultPlace, 2, 10, QLatin1Char('0')).toStdString();
+  if (input.Mode == TPlayMode::Account) {
+    c.AccountIcon = true;
+    if (input.RewardQels > 0)
+      c.RewardLine = WordText(Words::YouGet) + QLatin1Char(' ') + Number(input.RewardQels) +
+                     QLatin1Char(' ') + WordText(Words::Qels) + QStringLiteral("!!!");
+  }
+  switch (input.Mode) {
+    case TPlayMode::Account:
+      c.CornerAnimation = "GClubB";
+      break;
+    case TPlayMode::Club:
+      if (!input.AccountLoggedIn) c.CornerAnimation = "GClubF";
+      break;
+    case TPlayMode::Net:
+      c.CornerAnimation = "GClubG";
+      break;
+    case TPlayMode::Tourney:
+      break;
+  }
+  return c;
+}
+
+TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& context,
+                           QWidget* parent)
+    : QDialog(parent), FInput(input), FContext(context), FContent(EndGameContent(input)) {
+  setModal(true);
+  setWindowTitle(WordText(Words::CompletionOfGame));
+  auto* header = new TDialogHeader(FContext, this);
+  header->SetTitle(WordText(Words::CompletionOfGame));
+
+  const bool run = FContext.Look.GifAnimation;
+  FResult = new TAnimationBox(QSize(150, 150), this);
+  FResult->SetFrames(FContext.Frames(FContent.Animation), FContent.AnimationLoops,
+                     FContent.StillFrame - 1, run);
+  FCorner = new TAnimationBox(QSize(60, 75), this);
+  if (!FContent.CornerAnimation.empty())
+    FCorner->SetFrames(FContext.Frames(FContent.CornerAnimation), true, 0, run);
+  FAccount = new TAnimationBox(QSize(32, 32), this);
+  if (FContent.AccountIcon) FAccount->SetPictures({FContext.Picture("Account48")});
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(FAccount, 0, Qt::AlignTop);
+  top->addWidget(header, 1);
+  top->addWidget(FCorner);
+
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(8);
+  for (const TEndLine& line : FContent.Lines) {
+    auto* label = new QLabel(line.Text, this);
+    label->setFont(FContext.RoleFont(2, line.Height, true));
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(line.Colour.name()));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    texts->addWidget(label);
+  }
+  if (!FContent.RewardLine.isEmpty()) {
+    auto* reward = new QLabel(FContent.RewardLine, this);
+    reward->setFont(FContext.RoleFont(2, 28, true));
+    reward->setStyleSheet(QStringLiteral("color: %1;").arg(Green.name()));
+    reward->setAlignment(Qt::AlignCenter);
+    texts->addWidget(reward);
+  }
+
+  // Pictures: the result animation, the medal with its place, the reward.
+  FMedal = new TAnimationBox(QSize(120, 150), this);
+  if (!FContent.PlacePicture.empty())
+    FMedal->SetPictures({FContext.Picture("GMedal"), FContext.Picture(FContent.PlacePicture)});
+  FReward = new TAnimationBox(QSize(128, 128), this);
+  if (!FContent.RewardLine.isEmpty()) FReward->SetPictures({FContext.Picture("GQels128")});
+  auto* rewardNumber = new TAnimationBox(QSize(128, 128), this);
+  if (!FContent.RewardLine.isEmpty())
+    rewardNumber->SetPictures({RewardPicture(FContext, FInput.RewardQels)});
+  auto* pictures = new QHBoxLayout;
+  pictures->addStretch();
+  for (TAnimationBox* box : {FResult, FMedal, FReward, rewardNumber}) {
+    box->setVisible(box->HasPicture());
+    pictures->addWidget(box);
+  }
+  pictures->addStretch();
+
+  FOk = new QPushButton(WordText(Words::OkButton), this);
+  FOk->setFont(FContext.RoleFont(1, 16, true));
+  FOk->setMinimumWidth(110);
+  FOk->setDefault(true);
+  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(FOk);
+  buttons->addStretch();
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(14, 8, 14, 12);
+  column->setSpacing(12);
+  column->addLayout(top);
+  column->addLayout(texts);
+  column->addLayout(pictures);
+  column->addLayout(buttons);
+  setMinimumWidth(560);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int TFormEndGame::CurrentFrame() const {
+  return FResult->CurrentFrame();
+}
+
+void TFormEndGame::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (FSoundPlayed) return;
+  FSoundPlayed = true;
+  FContext.Play(FContent.Sound);
+}
+
+}  // namespace dorvessa

@@ -1,0 +1,85 @@
+#pragma once
+// TFormEndGame: the end-of-game results ("The completion of game"), shown when a cycle of 20
+// deals is complete. It only presents: place, score and reward are computed before it opens.
+// The outcome ("best" place 1, "good" places 2..10, "bad" otherwise) picks the sound, played
+// by name when the dialog is first shown, the result animation, the lines of text with their
+// sizes and colours, and the medal with its place picture. Pictures that the resources do not
+// hold are left out; the texts always stand.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+#include "FCount.h"
+#include "UDialogKit.h"
+
+class QPushButton;
+
+namespace dorvessa {
+
+struct TEndGameInput {
+  int ResultPlace = 0;               // club, network: 1..10 or 0; account: the world place
+  int64_t ResultScore = 0;           // the cycle score that was entered
+  int RewardQels = 0;                // account only: 25, 10, 0, or -1 when crediting failed
+  TPlayMode Mode = TPlayMode::Club;  // Club, Net or Account
+  bool AccountLoggedIn = false;      // an account is logged in (club play shows no title then)
+};
+
+enum class TEndOutcome { Best, Good, Bad };
+TEndOutcome EndOutcomeOf(const TEndGameInput& input);
+
+struct TEndLine {
+  QString Text;
+  int Height = 28;  // pixel height of the "serif" role at 100 %
+  QColor Colour;
+};
+
+struct TEndGameContent {
+  TEndOutcome Outcome = TEndOutcome::Bad;
+  std::string Sound;      // "WFiBest", "WFiGood", "WFiBads"
+  std::string Animation;  // "GEndBest", "GEndGood", "GEndBads"
+  bool AnimationLoops = false;
+  int StillFrame = 3;  // 1-based frame it stops on (or shows with animation off)
+  std::vector<TEndLine> Lines;
+  std::string PlacePicture;     // "GPlace01".."GPlace10" over "GMedal"; empty: no medal
+  QString RewardLine;           // "You get 25 Qels!!!"; empty: no reward shown
+  std::string CornerAnimation;  // "GClubB", "GClubF", "GClubG" or empty
+  bool AccountIcon = false;     // "Account48" at 32 x 32
+};
+// The content in the current language.
+TEndGameContent EndGameContent(const TEndGameInput& input);
+
+class TAnimationBox;
+
+class TFormEndGame : public QDialog {
+  Q_OBJECT
+ public:
+  TFormEndGame(const TEndGameInput& input, const TDialogContext& context,
+               QWidget* parent = nullptr);
+
+  const TEndGameContent& Content() const { return FContent; }
+  QPushButton* OkButton() const { return FOk; }
+  // The frame of the result animation on screen now (0-based), -1 when there is none.
+  int CurrentFrame() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TEndGameInput FInput;
+  TDialogContext FContext;
+  TEndGameContent FContent;
+  bool FSoundPlayed = false;
+  TAnimationBox* FResult = nullptr;  // the result animation
+  TAnimationBox* FMedal = nullptr;   // medal with the place picture
+  TAnimationBox* FCorner = nullptr;  // mode animation
+  TAnimationBox* FAccount = nullptr;
+  TAnimationBox* FReward = nullptr;
+  QPushButton* FOk = nullptr;
+};
+
+}  // namespace dorvessa

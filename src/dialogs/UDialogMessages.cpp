@@ -1,0 +1,138 @@
+#include "UDialogMessages.h"
+
+#include <QAbstractButton>
+
+#include "UDialogKit.h"
+#include "UWordsRows.h"
+
+namespace dorvessa {
+
+namespace {
+
+QString Lines(const QString& first, const QString& second) {
+  return first + QLatin1Char('\n') + second;
+}
+
+// The word-table row a records word names ("WordsA4" 28, "Single" 4).
+TWordRow RowOfRecordsWord(TRecordsWord word) {
+  const TRecordsWordRow named = WordRowOf(word);
+  for (int t = 0; t <= static_cast<int>(TWordTable::Single); ++t) {
+    const auto table = static_cast<TWordTable>(t);
+    if (TableName(table) == named.Table) return TWordRow{table, static_cast<uint16_t>(named.Index)};
+  }
+  return TWordRow{};
+}
+
+bool Ask(QWidget* parent, const QString& text) {
+  const auto box = MakeMessageBox(parent, TBoxKind::Question, text);
+  return box->exec() == QMessageBox::Yes;
+}
+
+void Show(QWidget* parent, TBoxKind kind, const QString& text) {
+  MakeMessageBox(parent, kind, text)->exec();
+}
+
+}  // namespace
+
+QString AbandonQuestionText() {
+  return Lines(WordText(Words::LeaveToMenuQuestion), WordText(Words::AllDataLost));
+}
+
+QString LeaveGameQuestionText() {
+  return WordText(Words::LeaveGameQuestion) + QLatin1Char(' ') + WordText(Words::AllDataLost);
+}
+
+QString HelpExcuseText() {
+  return Lines(WordText(Words::Excuse), WordText(Words::HelpNotTranslated));
+}
+
+QString NameChangedText(const QString& name) {
+  return Lines(WordText(Words::NameChanged), WordText(Words::NewNameColon) + name);
+}
+
+QString RepeatResultText() {
+  return WordText(Words::CantWriteResult) + QLatin1Char(' ') + WordText(Words::RepeatQuestion);
+}
+
+QString RecordsMessageText(const TRecordsMessage& message) {
+  QString text;
+  for (const TMessagePart& part : message.Parts) {
+    if (part.IsWord)
+      text += WordText(RowOfRecordsWord(part.Word));
+    else
+      text += QtFromCp1251(part.Literal);
+  }
+  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  return text;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, const QString& text) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(kind == TBoxKind::Attention ? WordText(Words::Attention)
+                                                  : WordText(Words::GameName));
+  box->setText(text);
+  switch (kind) {
+    case TBoxKind::Error:
+      box->setIcon(QMessageBox::Critical);
+      break;
+    case TBoxKind::Warning:
+    case TBoxKind::Attention:
+      box->setIcon(QMessageBox::Warning);
+      break;
+    case TBoxKind::Information:
+      box->setIcon(QMessageBox::Information);
+      break;
+    case TBoxKind::Question:
+      box->setIcon(QMessageBox::Question);
+      break;
+  }
+  if (kind == TBoxKind::Question) {
+    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box->button(QMessageBox::Yes)->setText(WordText(Words::YesButton));
+    box->button(QMessageBox::No)->setText(WordText(Words::NoButton));
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+  } else {
+    box->setStandardButtons(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(WordText(Words::OkButton));
+  }
+  return box;
+}
+
+bool AskAbandonGame(QWidget* parent) {
+  return Ask(parent, AbandonQuestionText());
+}
+bool AskLeaveGame(QWidget* parent) {
+  return Ask(parent, LeaveGameQuestionText());
+}
+bool AskRepeatResult(QWidget* parent) {
+  return Ask(parent, RepeatResultText());
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+  Show(parent, TBoxKind::Error, text);
+}
+void ShowAttentionBox(QWidget* parent, const QString& text) {
+  Show(parent, TBoxKind::Attention, text);
+}
+void ShowInformationBox(QWidget* parent, const QString& text) {
+  Show(parent, TBoxKind::Information, text);
+}
+void ShowHelpExcuse(QWidget* parent) {
+  ShowInformationBox(parent, HelpExcuseText());
+}
+void ShowNameChanged(QWidget* parent, const QString& name) {
+  ShowInformationBox(parent, NameChangedText(name));
+}
+
+void ShowRecordsMessage(QWidget* parent, const TRecordsMessage& message) {
+  if (message.Empty()) return;
+  Show(parent, message.IsError ? TBoxKind::Error : TBoxKind::Warning, RecordsMessageText(message));
+}
+
+void ShowWriteOutcome(QWidget* parent, const TWriteOutcome& outcome) {
+  if (outcome.Ok || outcome.Skipped) return;
+  ShowRecordsMessage(parent, outcome.Message);
+}
+
+}  // namespace dorvessa
