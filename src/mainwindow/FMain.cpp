@@ -15,9 +15,9 @@
 #include <QTimer>
 
 #include "UCp1251.h"
+#include "UDialogMessages.h"
 #include "UDirectories.h"
 #include "UGameLoop.h"
-#include "UWindowText.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -65,12 +65,33 @@ void DrawChaser(QPainter& p, int picture, TPoint at) {
 
 }  // namespace
 
+// The dialogs' sounds go through the window's, obeying SoundOn.
+class TForm1::TWindowDialogSounds : public TDialogSounds {
+ public:
+  explicit TWindowDialogSounds(TForm1& form) : F(form) {}
+  void PlaySound(std::string_view name) override { F.PlaySound(name); }
+
+ private:
+  TForm1& F;
+};
+
+TDialogContext TForm1::DialogContext() const {
+  TDialogContext context;
+  context.Sounds = FDialogSounds.get();
+  context.Pictures = FDialogPictures.get();
+  context.Look = DialogLookOf(FSettings);
+  return context;
+}
+
 TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), FDialogs(std::move(dialogs)) {
   FAssets = std::make_unique<TAssets>(
       std::move(own), [](std::string_view file) { return OpenResourceLibrary(file); });
   FPictures = std::make_unique<TWindowPictures>(*FAssets);
   FSound = std::make_unique<TWindowSound>(*FAssets, this);
+  FDialogSounds = std::make_unique<TWindowDialogSounds>(*this);
+  FDialogPictures = std::make_unique<TAssetDialogPictures>(*FAssets);
+  FDialogs->Context = [this] { return DialogContext(); };
   FEvents = MakeEvents();
   CreateControls();
   FormCreate();
@@ -92,7 +113,7 @@ void TForm1::FormCreate() {
   FNetClub = {NetClubPath(FDirs), true};
   FState.AccountState = 1;
   FState.TourneyRunning = false;
-  setWindowTitle(Word(Words::GameName));
+  setWindowTitle(WordText(Words::GameName));
   move(0, 0);
   setFixedSize(TitleWidth, TitleHeight);
   setAutoFillBackground(false);
@@ -140,8 +161,8 @@ void TForm1::FirstPaint() {
   FSettings = LoadSettings(SettingsPath(FDirs), anonymous).Settings;
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
   SetLanguage(FSettings.Language);
-  setWindowTitle(Word(Words::GameName));
-  FLastName = QString::fromStdString(Utf8FromCp1251(FSettings.PlayerName));
+  setWindowTitle(WordText(Words::GameName));
+  FLastName = FSettings.PlayerName;
   const auto local = ReadClubFile(FLocalClub.Path);
   const bool makersEdition = local && (*local)[16].substr(6, 3) == ReservedEditionLabel;
   if (!makersEdition) {
@@ -156,7 +177,7 @@ void TForm1::FirstPaint() {
       const QByteArray bytes(reinterpret_cast<const char*>(song.data()),
                              static_cast<qsizetype>(song.size()));
       if (!FMusic->PrepareMusic(bytes)) {
-        FDialogs->ShowMessage(this, Word(Words::CantCreateMusicFile), true);
+        FDialogs->ShowError(this, WordText(Words::CantCreateMusicFile));
       } else if (FSettings.MusicOn) {
         FMusic->SetMusic(true);
       }
@@ -219,9 +240,9 @@ void TForm1::DrawTitleBase() {
   p.setFont(font);
   const QFontMetrics metrics(font);
   p.setPen(QColor(0x00, 0x00, 0xFF));
-  p.drawText(250, 240 + metrics.ascent(), Word(Words::CreditsLine));
+  p.drawText(250, 240 + metrics.ascent(), WordText(Words::CreditsLine));
   p.setPen(QColor(0x00, 0x64, 0x64));
-  p.drawText(240, 265 + metrics.ascent(), Word(Words::ReleaseDateLine));
+  p.drawText(240, 265 + metrics.ascent(), WordText(Words::ReleaseDateLine));
   const QImage logo = FPictures->Picture("Logo");
   if (!logo.isNull()) {
     p.drawImage(250, 270, logo);
@@ -325,8 +346,7 @@ void TForm1::PlaySound(std::string_view name) {
 }
 
 void TForm1::ShowRecordsMessage(const TRecordsMessage& message) {
-  if (message.Empty()) return;
-  FDialogs->ShowMessage(this, RecordsMessageText(message), message.IsError);
+  FDialogs->ShowRecordsMessage(this, message);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent*) {
@@ -365,9 +385,7 @@ bool TForm1::FormCloseQuery() {
   const bool inGame = !FTitleShown && !FMenuShown;
   if (inGame) {
     PlaySound("WOpenFo");
-    const QString question =
-        Word(Words::LeaveGameQuestion) + QLatin1Char(' ') + Word(Words::AllDataLost);
-    if (!FDialogs->AskYesNo(this, question)) return false;
+    if (!FDialogs->AskLeaveGame(this)) return false;
   }
   if (FMusic) FMusic->SetMusic(false);
   if (!FFirstPaintPending) {

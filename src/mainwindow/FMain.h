@@ -117,6 +117,7 @@ class TForm1 : public QWidget {
 
  private:
   class TWindowEvents;
+  class TWindowDialogSounds;
   friend class TWindowEvents;
   // Counts nested holds and handlers; Timer1Timer and the handlers do nothing while set.
   class TBusy {
@@ -152,6 +153,7 @@ class TForm1 : public QWidget {
   void Hold(int ms);
   void PlaySound(std::string_view name);
   void ShowRecordsMessage(const TRecordsMessage& message);
+  TDialogContext DialogContext() const;
   QString PlayerDisplayName() const;
   void UpdatePlates();
   // Card flights: the window's picture without the moving cards is `clean`.
@@ -171,6 +173,8 @@ class TForm1 : public QWidget {
   void PaintMenuGifs(QPainter& p) const;
 
   std::unique_ptr<TWindowDialogs> FDialogs;
+  std::unique_ptr<TDialogSounds> FDialogSounds;
+  std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   std::vector<TMenuGif> FMenuGifs;
   std::unique_ptr<TAssets> FAssets;
   std::unique_ptr<TWindowPictures> FPictures;
@@ -191,7 +195,7 @@ class TForm1 : public QWidget {
   TFlightPace FPace;
   QSize FFullScreenClient;
   TWelcomeAnswer FWelcome;  // the newcomer's name and password for the session's start
-  QString FLastName;
+  std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
   QString FCursorArea;
   QImage FTitleImage;
   QImage FMenuImage;

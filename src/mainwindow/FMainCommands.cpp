@@ -11,8 +11,8 @@
 #include "FMain.h"
 #include "UCp1251.h"
 #include "UDeal.h"
+#include "UDialogMessages.h"
 #include "UHumanInput.h"
-#include "UWindowText.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -31,13 +31,6 @@ QAction* NewItem(QMenu* menu, const char* name) {
   QAction* item = menu->addAction(QString());
   item->setObjectName(QString::fromLatin1(name));
   return item;
-}
-
-// The end-of-game sound by the place reached among the ten best cycles.
-std::string_view EndGameSound(int place) {
-  if (place == 1) return "WFiBest";
-  if (place >= 2 && place <= 10) return "WFiGood";
-  return "WFiBads";
 }
 
 }  // namespace
@@ -92,14 +85,14 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::SetPopupForGame(bool inGame) {
-  GenCount->setText(Word(Words::GeneralScore));
-  Quit->setText(Word(Words::ExitToMenu));
-  ChangeName->setText(Word(Words::ToChangeAName));
-  MSpeed->setText(Word(Words::Speed));
-  Help->setText(Word(Words::Help));
-  About->setText(Word(Words::About));
-  MRadio->setText(Word(Words::Radio));
-  MChat->setText(Word(Words::Chat));
+  GenCount->setText(WordText(Words::GeneralScore));
+  Quit->setText(WordText(Words::ExitToMenu));
+  ChangeName->setText(WordText(Words::ToChangeAName));
+  MSpeed->setText(WordText(Words::Speed));
+  Help->setText(WordText(Words::Help));
+  About->setText(WordText(Words::About));
+  MRadio->setText(WordText(Words::Radio));
+  MChat->setText(WordText(Words::Chat));
   GenCount->setEnabled(inGame);
   Quit->setEnabled(inGame);
   ChangeName->setEnabled(inGame && FState.AccountState != 3);
@@ -212,8 +205,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
     if (gameScore < 0) PlaySound("WKoBads");
   }
   if (FSession.CycleComplete) {
-    PlaySound(EndGameSound(end.Place.Place));
-    FDialogs->ShowEndGame(this, end.Place, FState.ShownScore, PlayerDisplayName());
+    FDialogs->ShowEndGame(this, end.Place);
   }
   BackToMenu();
 }
@@ -232,9 +224,7 @@ void TForm1::BackToMenu() {
 void TForm1::QuitClick() {
   PlaySound("WOpenFo");
   if (FTitleShown || FMenuShown || !FState.GameRunning) return;
-  const QString question = WindowLines(Text(Words::LeaveToMenuQuestion) + std::string(LineBreak) +
-                                       Text(Words::AllDataLost));
-  if (!FDialogs->AskYesNo(this, question)) return;
+  if (!FDialogs->AskAbandonGame(this)) return;
   if (FSession.PlayerSlot >= 1 && FSession.PlayerSlot <= 5) {
     const TWriteOutcome removed =
         RemoveMember(FState.NetGame ? FNetClub : FLocalClub, FSession.PlayerSlot);
@@ -248,18 +238,21 @@ void TForm1::QuitClick() {
 void TForm1::GenCountClick() {
   if (!FState.GameRunning || FMenuShown) return;
   PlaySound("WOpenFo");
-  FDialogs->ShowGameInformation(this, FillCount(FSession, FState), PlayerDisplayName());
+  FDialogs->ShowGameInformation(this, FillCount(FSession, FState), FSession.PlayerName);
 }
 
 void TForm1::ChangeNameClick() {
   if (!FState.GameRunning || FMenuShown || FState.AccountState == 3) return;
   PlaySound("WOpenFo");
-  const auto answer = FDialogs->AskNewName(this, PlayerDisplayName());
+  const auto answer = FDialogs->AskNewName(this, FSession.PlayerName);
   if (!answer) return;
-  const TWriteOutcome renamed =
-      RenameSessionPlayer(FSession, FState.NetGame ? FNetClub : FLocalClub,
-                          Cp1251FromUtf8(answer->Name), Cp1251FromUtf8(answer->Password));
-  if (!renamed.Ok && !renamed.Skipped) ShowRecordsMessage(renamed.Message);
+  const TWriteOutcome renamed = RenameSessionPlayer(
+      FSession, FState.NetGame ? FNetClub : FLocalClub, answer->Name, answer->Password);
+  if (!renamed.Ok && !renamed.Skipped) {
+    ShowRecordsMessage(renamed.Message);
+  } else {
+    FDialogs->ShowNameChanged(this, QtFromCp1251(answer->Name));
+  }
   UpdatePlates();
   RefreshTable();
 }

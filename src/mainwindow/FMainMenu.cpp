@@ -13,8 +13,8 @@
 #include "FMain.h"
 #include "UClubTable.h"
 #include "UCp1251.h"
+#include "UDialogMessages.h"
 #include "UPictureQt.h"
-#include "UWindowText.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -128,12 +128,12 @@ void TForm1::LayoutMenuScreen() {
     c.Button->setGeometry(RoundX(s, c.X), RoundY(s, c.Y), RoundX(s, 100), bh);
     c.Button->setStyleSheet(ButtonStyle(commandFace, commandText, commandPixels));
   }
-  Button6->setText(Word(Words::NewPlayer));
-  Button9->setText(Word(Words::TopTen));
-  BHistory->setText(Word(Words::History));
-  Button10->setText(Word(Words::Options));
-  BMode->setText(Word(Words::Mode));
-  Button11->setText(Word(Words::Exit));
+  Button6->setText(WordText(Words::NewPlayer));
+  Button9->setText(WordText(Words::TopTen));
+  BHistory->setText(WordText(Words::History));
+  Button10->setText(WordText(Words::Options));
+  BMode->setText(WordText(Words::Mode));
+  Button11->setText(WordText(Words::Exit));
   // The club list: captions fitted in the unscaled list font, so every size shows the same.
   QFont listFont(QStringLiteral("Courier New"));
   listFont.setPixelSize(15);
@@ -144,7 +144,7 @@ void TForm1::LayoutMenuScreen() {
       [&](std::string_view caption) {
         return metrics.horizontalAdvance(QString::fromStdString(Utf8FromCp1251(caption)));
       });
-  Panel4->setText(Word(RecordsWordRow(club.Header)));
+  Panel4->setText(RecordsMessageText(TRecordsMessage().Word(club.Header)));
   for (int k = 0; k < 5; ++k) {
     members[k]->setText(
         QString::fromStdString(Utf8FromCp1251(club.MemberCaptions[static_cast<std::size_t>(k)])));
@@ -188,7 +188,7 @@ void TForm1::DrawMenuPicture() {
     QFont font(QString::fromStdString(FSettings.FontName[0]));
     font.setPixelSize(Scaled(s, 50));
     font.setBold(true);
-    DrawOutlinedText(p, caption, Word(Words::GameName), font, QColor(0xFF, 0xD0, 0x40),
+    DrawOutlinedText(p, caption, WordText(Words::GameName), font, QColor(0xFF, 0xD0, 0x40),
                      QColor(0x40, 0x18, 0x00));
   }
   // The mode banner.
@@ -206,7 +206,7 @@ void TForm1::DrawMenuPicture() {
     QFont font(QString::fromStdString(FSettings.FontName[0]));
     font.setPixelSize(Scaled(s, 24));
     font.setBold(true);
-    DrawOutlinedText(p, banner, Word(FState.NetGame ? Words::KindNet : Words::KindLocal), font,
+    DrawOutlinedText(p, banner, WordText(FState.NetGame ? Words::KindNet : Words::KindLocal), font,
                      QColor(0xFF, 0xF0, 0xC0), QColor(0x30, 0x00, 0x00));
   }
   // The title picture over the place of the best-cycle panels.
@@ -279,14 +279,14 @@ void TForm1::PaintMenuGifs(QPainter& p) const {
 void TForm1::MemberButtonClick(int slot) {
   if (!FMenuShown || FBusyDepth > 0) return;
   const std::string clubPath = FState.NetGame ? FNetClub.Path : FLocalClub.Path;
-  QString name = FLastName;
+  std::string name = FLastName;
   if (slot >= 1 && slot <= 5) {
     // An empty member row does nothing.
     const auto lines = ReadClubFile(clubPath);
     TSession probe;
     TGameState scratch;
     if (!lines || !StartMemberSession(probe, scratch, *lines, slot)) return;
-    name = QString::fromStdString(Utf8FromCp1251(probe.PlayerName)).trimmed();
+    name = probe.PlayerName;
   }
   PlaySound("WOpenFo");
   const TWelcomeAnswer answer = FDialogs->OpenWelcome(this, slot, clubPath, name);
@@ -295,8 +295,8 @@ void TForm1::MemberButtonClick(int slot) {
   FSession.PlayerSlot = slot;
   FWelcome = answer;
   if (slot == SlotNewcomer) {
-    FLastName = QString::fromStdString(answer.Name);
-    FSettings.PlayerName = Cp1251FromUtf8(answer.Name);
+    FLastName = answer.Name;
+    FSettings.PlayerName = answer.Name;
   }
   StartNewGame();
 }

@@ -10,9 +10,9 @@
 
 #include "FMain.h"
 #include "UCp1251.h"
+#include "UDialogMessages.h"
 #include "UHitTest.h"
 #include "UHumanInput.h"
-#include "UWindowText.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -40,8 +40,7 @@ class TForm1::TWindowEvents : public TGameEvents {
       const auto lines = ReadClubFile(s.NetGame ? F.FNetClub.Path : F.FLocalClub.Path);
       if (lines) StartMemberSession(F.FSession, s, *lines, slot);
     } else if (slot == SlotNewcomer) {
-      StartNewcomerSession(F.FSession, s, Cp1251FromUtf8(F.FWelcome.Name),
-                           Cp1251FromUtf8(F.FWelcome.Password));
+      StartNewcomerSession(F.FSession, s, F.FWelcome.Name, F.FWelcome.Password);
     }
   }
   void DealLaidOut(const TGameState&) override {
@@ -56,10 +55,10 @@ class TForm1::TWindowEvents : public TGameEvents {
       const TWordRow row = caption == TButtonCaption::ToBegin ? Words::ToBegin
                            : caption == TButtonCaption::Take  ? Words::Take
                                                               : Words::NextGame;
-      F.Button7->setText(Word(row));
+      F.Button7->setText(WordText(row));
       F.Button7->setEnabled(enabled);
     } else if (button == 8) {
-      F.Button8->setText(Word(Words::ExitToMenu));
+      F.Button8->setText(WordText(Words::ExitToMenu));
       F.Button8->setEnabled(enabled);
     }
   }
@@ -136,7 +135,7 @@ void TForm1::UpdatePlates() {
   for (int seat = 1; seat <= PlayerCount; ++seat) {
     const auto i = static_cast<std::size_t>(seat - 1);
     if (seat == FNoMoveSeat) {
-      FTexts.PlateText[i] = Word(Words::NoMove);
+      FTexts.PlateText[i] = WordText(Words::NoMove);
       FTexts.PlateColour[i] = 'r';
       continue;
     }
@@ -145,7 +144,7 @@ void TForm1::UpdatePlates() {
     FTexts.PlateText[i] = name + QStringLiteral(": ") + QString::number(FState.GameTotal[seat]);
     FTexts.PlateColour[i] = 'y';
   }
-  FTexts.GameWord = Word(Words::Game);
+  FTexts.GameWord = WordText(Words::Game);
 }
 
 void TForm1::ShowFlightFrame(const QRect& rect) {

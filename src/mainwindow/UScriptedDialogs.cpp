@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "UDialogMessages.h"
+
 namespace dorvessa {
 
 TWelcomeAnswer TScriptedDialogs::OpenWelcome(QWidget*, int slot, const std::string&,
-                                             const QString&) {
+                                             const std::string&) {
   Log.push_back("Welcome");
   Texts.push_back(QString::number(slot));
   if (Welcome.empty()) return {};
@@ -14,7 +16,7 @@ TWelcomeAnswer TScriptedDialogs::OpenWelcome(QWidget*, int slot, const std::stri
   return answer;
 }
 
-std::optional<TWelcomeAnswer> TScriptedDialogs::AskNewName(QWidget*, const QString&) {
+std::optional<TWelcomeAnswer> TScriptedDialogs::AskNewName(QWidget*, const std::string&) {
   Log.push_back("NewName");
   if (NewNames.empty()) return std::nullopt;
   TWelcomeAnswer answer = NewNames.front();
@@ -22,45 +24,40 @@ std::optional<TWelcomeAnswer> TScriptedDialogs::AskNewName(QWidget*, const QStri
   return answer;
 }
 
-void TScriptedDialogs::ShowGameInformation(QWidget*, const TCount& count, const QString& player) {
+void TScriptedDialogs::ShowGameInformation(QWidget*, const TCount& count,
+                                           const std::string& player) {
   Log.push_back("GameInformation");
-  Texts.push_back(player);
+  Texts.push_back(QtFromCp1251(player));
   LastCount = count;
 }
 
-bool TScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
+bool TScriptedDialogs::Answer() {
   Log.push_back("Question");
-  Texts.push_back(text);
   if (YesNo.empty()) return false;
   const bool answer = YesNo.front();
   YesNo.pop_front();
   return answer;
 }
 
-void TScriptedDialogs::ShowMessage(QWidget*, const QString& text, bool) {
+void TScriptedDialogs::ShowRecordsMessage(QWidget*, const TRecordsMessage& message) {
+  if (message.Empty()) return;
+  Log.push_back("Message");
+  Texts.push_back(RecordsMessageText(message));
+}
+
+void TScriptedDialogs::ShowError(QWidget*, const QString& text) {
   Log.push_back("Message");
   Texts.push_back(text);
 }
 
-bool TScriptedDialogs::OpenSpeed(QWidget*, TSettings&) {
-  Log.push_back("Speed");
-  return false;
+void TScriptedDialogs::ShowNameChanged(QWidget*, const QString& name) {
+  Log.push_back("NameChanged");
+  Texts.push_back(name);
 }
 
-void TScriptedDialogs::ShowEndGame(QWidget*, const TCycleEntry& place, int32_t shownScore,
-                                   const QString& player) {
+void TScriptedDialogs::ShowEndGame(QWidget*, const TCycleEntry& place) {
   Log.push_back("EndGame");
-  Texts.push_back(player);
   LastPlace = place;
-  LastShownScore = shownScore;
-}
-
-void TScriptedDialogs::ShowHelp(QWidget*) {
-  Log.push_back("Help");
-}
-
-void TScriptedDialogs::ShowAbout(QWidget*) {
-  Log.push_back("About");
 }
 
 int TScriptedDialogs::Count(const std::string& name) const {

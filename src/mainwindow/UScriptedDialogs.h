@@ -20,19 +20,23 @@ class TScriptedDialogs : public TWindowDialogs {
   std::vector<QString> Texts;
   TCount LastCount;
   TCycleEntry LastPlace;
-  int LastShownScore = 0;
 
-  TWelcomeAnswer OpenWelcome(QWidget*, int slot, const std::string&, const QString&) override;
-  std::optional<TWelcomeAnswer> AskNewName(QWidget*, const QString&) override;
-  void ShowGameInformation(QWidget*, const TCount& count, const QString& player) override;
-  bool AskYesNo(QWidget*, const QString& text) override;
-  void ShowMessage(QWidget*, const QString& text, bool error) override;
-  bool OpenSpeed(QWidget*, TSettings&) override;
-  void ShowEndGame(QWidget*, const TCycleEntry& place, int32_t shownScore,
-                   const QString& player) override;
-  void ShowHelp(QWidget*) override;
-  void ShowAbout(QWidget*) override;
+  TWelcomeAnswer OpenWelcome(QWidget*, int slot, const std::string&, const std::string&) override;
+  std::optional<TWelcomeAnswer> AskNewName(QWidget*, const std::string&) override;
+  void ShowGameInformation(QWidget*, const TCount& count, const std::string& player) override;
+  bool AskAbandonGame(QWidget*) override { return Answer(); }
+  bool AskLeaveGame(QWidget*) override { return Answer(); }
+  void ShowRecordsMessage(QWidget*, const TRecordsMessage& message) override;
+  void ShowError(QWidget*, const QString& text) override;
+  void ShowNameChanged(QWidget*, const QString& name) override;
+  void OpenSpeed(QWidget*, TSettings&) override { Log.push_back("Speed"); }
+  void ShowEndGame(QWidget*, const TCycleEntry& place) override;
+  void ShowHelp(QWidget*) override { Log.push_back("Help"); }
+  void ShowAbout(QWidget*) override { Log.push_back("About"); }
   // The number of times a dialog was opened.
   int Count(const std::string& name) const;
+
+ private:
+  bool Answer();
 };
 }  // namespace dorvessa

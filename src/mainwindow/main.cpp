@@ -3,12 +3,12 @@
 #include <QFont>
 
 #include "FMain.h"
+#include "UDialogKit.h"
 #include "UOwnArchive.h"
-#include "UWindowStyle.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  dorvessa::InstallFontSubstitutes();
+  dorvessa::SubstituteProgramFonts();
   auto own = dorvessa::TResourceLibrary::OpenMemory(dorvessa::OwnArchiveBytes());
   if (!own) {
     // An empty archive still opens; only a damaged executable gets here.

@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "FMain.h"
+#include "UDialogKit.h"
 #include "UOwnArchive.h"
 #include "UScriptedDialogs.h"
-#include "UWindowStyle.h"
 
 namespace dorvessa {
 namespace {
@@ -72,7 +72,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir home;
   qputenv("XDG_DATA_HOME", home.path().toUtf8());
   QApplication app(argc, argv);
-  InstallFontSubstitutes();
+  SubstituteProgramFonts();
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
   bool ok = true;
