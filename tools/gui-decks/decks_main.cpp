@@ -1,0 +1,212 @@
+// dorvessa-decks CARDDECKS STAGE
+// Writes the card artwork into the stage folder of the asset build:
+//   Dorvessa4Own.zip  the own deck (faces as 16-colour bitmaps and PNG), its backs, the suit
+//                     symbols and the default table background "FonG"/"FonGB";
+//   QelCards06A/B/C   the library decks (faces stored with their ellipse inverted, as the
+//                     loader expects), in QelCards06B also the back styles 1..12 and the
+//                     narrow own backs;
+//   QelBackG03.dll    the table backgrounds, ten styles in seven colours, two sizes.
+// CARDDECKS is the folder of Debian's SVG decks (kdegames-card-data-kf5).
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QSvgRenderer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "UAssetNames.h"
+#include "UBackDesigns.h"
+#include "UBmpWrite.h"
+#include "UCardEllipse.h"
+#include "UCardRender.h"
+#include "UDeckTable.h"
+#include "UPictureQt.h"
+#include "UPictureWrite.h"
+#include "UResourceLibrary.h"
+#include "USuitSymbols.h"
+#include "UTableTextures.h"
+
+namespace fs = std::filesystem;
+using namespace dorvessa;
+
+namespace {
+
+const std::string OwnArchive = "Dorvessa4Own.zip";
+const std::string BacksLibrary = "QelCards06B.dll";
+const QColor Silver(0xC0, 0xC0, 0xC0);
+
+fs::path Stage;
+std::atomic<bool> Failed{false};
+std::mutex ErrorLock;
+
+void Fail(const std::string& what) {
+  std::lock_guard lock(ErrorLock);
+  std::fprintf(stderr, "dorvessa-decks: %s\n", what.c_str());
+  Failed = true;
+}
+
+void Save(const std::string& library, std::string_view type, const std::string& name,
+          const std::vector<uint8_t>& bytes) {
+  const char* ext = type == ResBitmap ? ".bmp" : type == ResJpeg ? ".jpg" : ".png";
+  const fs::path dir = Stage / library / std::string(type);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  std::ofstream out(dir / (name + ext), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  if (!out) Fail("cannot write " + (dir / (name + ext)).string());
+}
+
+std::vector<uint8_t> Png(const QImage& image) {
+  auto bytes = EncodePng(PictureFromImage(image));
+  if (!bytes) {
+    Fail("PNG encoding failed");
+    return {};
+  }
+  return *bytes;
+}
+
+std::vector<uint8_t> Jpeg(const QImage& image) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "JPG", 88)) Fail("JPEG encoding failed");
+  return {data.begin(), data.end()};
+}
+
+// A library face: the ellipse inverted before storing, so the loader's inversion restores it.
+std::vector<uint8_t> LibraryFace(const QImage& face, bool small, bool wide) {
+  TPicture picture = PictureFromImage(face);
+  InvertEllipse(picture, CardEllipseBox(small, wide));
+  auto bytes = EncodePng(picture);
+  if (!bytes) Fail("PNG encoding failed");
+  return bytes.value_or(std::vector<uint8_t>{});
+}
+
+bool StoresCard(const TDeckCodes& codes, TCard card) {
+  if (card.IsFigure()) return true;
+  return (card.Rank == RankAce ? codes.Aces : codes.Numbers) == codes.Own;
+}
+
+void MakeDeck(const fs::path& decks, const TDeckSource& source) {
+  const fs::path file = decks / source.Folder / source.File;
+  QSvgRenderer svg(QString::fromStdString(file.string()));
+  if (!svg.isValid()) {
+    Fail("cannot read " + file.string());
+    return;
+  }
+  const int set = source.CardSet;
+  const bool own = set == 0;
+  const std::string library = own ? OwnArchive : FaceLibraryOf(set);
+  const TDeckCodes codes = DeckCodesOf(set);
+  const bool wide = DeckIsWide(set);
+  for (int n = 1; n <= 52; ++n) {
+    const TCard card = CardOfNumber(n);
+    if (!StoresCard(codes, card)) continue;
+    const int suit = (n - 1) % 4 + 1, rank = (n - 1) / 4 + 2;
+    const QImage small = RenderFace(svg, source, suit, rank, SmallCardSize);
+    const QImage large = RenderFace(svg, source, suit, rank, wide ? WideCardSize : NarrowCardSize);
+    if (own) {
+      Save(library, ResBitmap, CardFaceResourceName(card, 0, 1), EncodeBmp16Colours(small));
+      Save(library, ResRcData, CardFaceResourceName(card, 0, 0), Png(large));
+    } else {
+      Save(library, ResRcData, CardFaceResourceName(card, set, 1), LibraryFace(small, true, wide));
+      Save(library, ResRcData, CardFaceResourceName(card, set, 0), LibraryFace(large, false, wide));
+    }
+  }
+  if (codes.Suits != codes.Own) return;
+  for (int suit = 1; suit <= 4; ++suit) {
+    const std::string& element = source.SuitElements[static_cast<std::size_t>(suit - 1)];
+    const QImage small = SuitSymbol(&svg, element, suit, 20, Silver);
+    const QImage large = SuitSymbol(&svg, element, suit, 40, Qt::transparent);
+    if (own) {
+      Save(library, ResBitmap, SuitSymbolResourceName(suit, 0, false), EncodeBmp24(small));
+    } else {
+      Save(library, ResRcData, SuitSymbolResourceName(suit, set, false),
+           Png(small.convertToFormat(QImage::Format_RGB32)));
+    }
+    Save(library, ResRcData, SuitSymbolResourceName(suit, set, true), Png(large));
+  }
+}
+
+void MakeBacks(int style) {
+  for (int b = 1; b <= BackCount(style); ++b) {
+    const QImage small = BackPicture(style, b, SmallCardSize);
+    const QImage wide = BackPicture(style, b, WideCardSize);
+    const QImage narrow = BackPicture(style, b, NarrowCardSize);
+    if (style == 0) {
+      Save(OwnArchive, ResBitmap, BackResourceName(b, 0, 1, true), EncodeBmp24(small));
+      Save(OwnArchive, ResRcData, BackResourceName(b, 0, 0, true), Png(wide));
+    } else {
+      Save(BacksLibrary, ResRcData, BackResourceName(b, style, 1, true), Png(small));
+      Save(BacksLibrary, ResRcData, BackResourceName(b, style, 0, true), Png(wide));
+    }
+    // The own module has no narrow backs: they live in the backs library under the empty code.
+    Save(BacksLibrary, ResRcData, BackResourceName(b, style, 0, false), Png(narrow));
+  }
+}
+
+void MakeBackgrounds(int style, bool smallWindow) {
+  const TTextureField field = TextureField(style, smallWindow ? QSize(760, 500) : QSize(1920, 922));
+  for (int colour = 0; colour < BackgroundColours; ++colour) {
+    const std::string library = BackgroundLibraryOf(style, colour);
+    Save(library.empty() ? OwnArchive : library, ResJpeg,
+         BackgroundResourceName(style, colour, smallWindow),
+         Jpeg(ColourTexture(field, style, colour)));
+  }
+}
+
+// Runs the jobs on two threads: the machine's cores are shared with the rest of the build.
+void RunJobs(const std::vector<std::function<void()>>& jobs) {
+  std::atomic<std::size_t> next{0};
+  auto worker = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
+  };
+  std::thread other(worker);
+  worker();
+  other.join();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: dorvessa-decks CARDDECKS STAGE\n");
+    return 2;
+  }
+  QGuiApplication app(argc, argv);
+  const auto start = std::chrono::steady_clock::now();
+  const fs::path decks = argv[1];
+  Stage = argv[2];
+  std::error_code ec;
+  fs::remove_all(Stage, ec);
+  fs::create_directories(Stage, ec);
+
+  std::vector<std::function<void()>> jobs;
+  // The slowest first, so the two threads end together.
+  for (int style = 1; style <= BackgroundStyles; ++style) {
+    jobs.emplace_back([style] { MakeBackgrounds(style, false); });
+  }
+  for (const TDeckSource& source : DeckSources()) {
+    jobs.emplace_back([&decks, &source] { MakeDeck(decks, source); });
+  }
+  for (int style = 1; style <= BackgroundStyles; ++style) {
+    jobs.emplace_back([style] { MakeBackgrounds(style, true); });
+  }
+  for (int style = 0; style <= BackStyleCount; ++style) {
+    jobs.emplace_back([style] { MakeBacks(style); });
+  }
+  RunJobs(jobs);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("dorvessa-decks: %zu decks, %d back styles, %d backgrounds in %.1f s\n",
+              DeckSources().size(), BackStyleCount + 1, BackgroundStyles * BackgroundColours * 2,
+              seconds);
+  return Failed ? 1 : 0;
+}
