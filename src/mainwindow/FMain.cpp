@@ -48,6 +48,16 @@ void RaisedPanel(QPainter& p, QRect r) {
   p.drawLine(s.topRight(), s.bottomRight());
 }
 
+// A text with a silver halo, readable where it crosses a logo.
+void HaloText(QPainter& p, int x, int y, const QString& text, const QColor& colour) {
+  p.setPen(QColor(0xE8, 0xE8, 0xE8));
+  for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+    p.drawText(x + d.x(), y + d.y(), text);
+  }
+  p.setPen(colour);
+  p.drawText(x, y, text);
+}
+
 // The four small pictures that chase each other round the title: the suits.
 void DrawChaser(QPainter& p, int picture, TPoint at) {
   static const char* const Symbols[4] = {"\u2665", "\u2660", "\u2666", "\u2663"};
@@ -235,19 +245,19 @@ void TForm1::DrawTitleBase() {
   QPainter p(&FTitleImage);
   RaisedPanel(p, QRect(QPoint(130, 50), QPoint(630, 450)));
   RaisedPanel(p, QRect(QPoint(230, 150), QPoint(530, 350)));
-  QFont font(QStringLiteral("Comic Sans MS"));
-  font.setPixelSize(22);
-  p.setFont(font);
-  const QFontMetrics metrics(font);
-  p.setPen(QColor(0x00, 0x00, 0xFF));
-  p.drawText(250, 240 + metrics.ascent(), WordText(Words::CreditsLine));
-  p.setPen(QColor(0x00, 0x64, 0x64));
-  p.drawText(240, 265 + metrics.ascent(), WordText(Words::ReleaseDateLine));
+  // The logos go under the texts, so that a long credits line stays readable over them.
   const QImage logo = FPictures->Picture("Logo");
   if (!logo.isNull()) {
     p.drawImage(250, 270, logo);
     p.drawImage(445, 270, logo);
   }
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPixelSize(22);
+  p.setFont(font);
+  const QFontMetrics metrics(font);
+  HaloText(p, 250, 240 + metrics.ascent(), WordText(Words::CreditsLine), QColor(0x00, 0x00, 0xFF));
+  HaloText(p, 240, 265 + metrics.ascent(), WordText(Words::ReleaseDateLine),
+           QColor(0x00, 0x64, 0x64));
   p.setPen(Qt::black);
   p.drawText(CentredTextX(230, 530, metrics.horizontalAdvance(VersionText)), 315 + metrics.ascent(),
              VersionText);

@@ -2,20 +2,17 @@
 
 #include <QByteArray>
 
-#include "UAssetNames.h"
 #include "UDirectories.h"
+#include "USoundNames.h"
 #include "UWords.h"
 
 namespace dorvessa {
 
-std::string VoiceResourceName(TCard card, int language) {
-  const std::string asset = CardAssetName(card);
-  if (asset.empty()) return {};
-  return asset + "Voice" + LanguageInfo(language).FVoiceSuffix;
-}
-
 bool IsSynchronousSound(std::string_view name) {
-  return name == "WHodsDo" || name == "WPlMore";
+  for (const TGameSound& sound : GameSounds()) {
+    if (name == sound.FName) return sound.FSynchronous;
+  }
+  return false;
 }
 
 TWindowSound::TWindowSound(const TAssets& assets, QObject* parent)
@@ -35,7 +32,7 @@ void TWindowSound::PlayResourceSound(std::string_view name, bool synchronous, bo
 bool TWindowSound::SpeakCard(TCard card, bool synchronous) {
   if (!FVoicesTried) {
     FVoicesTried = true;
-    FVoices = OpenResourceLibrary(VoiceLibraryName);
+    FVoices = OpenResourceLibrary(VoiceLibraryFile);
   }
   if (!FVoices) return false;
   const std::string name = VoiceResourceName(card, Language());

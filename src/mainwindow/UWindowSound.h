@@ -12,10 +12,7 @@
 #include "TSoundOutput.h"
 #include "UCards.h"
 namespace dorvessa {
-inline constexpr std::string_view VoiceLibraryName = "QelCVoice3.dll";
-// The voice resource of a card in a language: asset name + "Voice" + the language's suffix.
-std::string VoiceResourceName(TCard card, int language);
-// Sounds that hold the window until they end: each card dealt or played, and "No move".
+// Sounds that hold the window until they end (each card dealt or played, "No move").
 bool IsSynchronousSound(std::string_view name);
 class TWindowSound : public QObject {
  public:
