@@ -98,6 +98,8 @@ class TForm1 : public QWidget {
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
   const QString& PointerCursorArea() const { return FCursorArea; }
+  // Frames of card flights shown since the window was made.
+  int FlightFrames() const { return FFlightFrames; }
   // Tests: no sound and no wait at all (holds, flights' pauses).
   void SetSilent(bool silent);
   // The client area of the full-screen window size (default: the screen's).
@@ -215,5 +217,6 @@ class TForm1 : public QWidget {
   TButtonCaption FButton7Caption = TButtonCaption::ToBegin;
   int FNoMoveSeat = 0;
   qint64 FLastFlightEvents = 0;
+  int FFlightFrames = 0;
 };
 }  // namespace dorvessa

@@ -148,6 +148,7 @@ void TForm1::UpdatePlates() {
 }
 
 void TForm1::ShowFlightFrame(const QRect& rect) {
+  ++FFlightFrames;
   repaint(rect.intersected(this->rect()));
   // Keep the window alive on long flights without taking input.
   const qint64 now = QDateTime::currentMSecsSinceEpoch();

@@ -385,6 +385,32 @@ TEST_F(TRefusedClicks, PickingPuttingBackAndTakingWork) {
   EXPECT_EQ(form.State().Turn, 1);
 }
 
+// Card flights only show what happens: the same deals played with and without them end
+// with the same cards in the same places, and the window ends on the table, not on a frame.
+TEST_F(TWindowFixture, FlightsChangeNothingOfTheGame) {
+  std::string ends[2];
+  for (const bool fly : {false, true}) {
+    TForm1& form = Open();
+    form.MutableSettings().FlyCards = fly;
+    form.MutableState().ReseedFromClock = false;
+    form.MutableState().Random.Seed(20261212);
+    FDialogs->Welcome.push_back({true, "Fedor", "f"});
+    Click(form.Button6);
+    ASSERT_EQ(PlayToMenu(2), 2);
+    ends[fly ? 1 : 0] = Snapshot() + std::to_string(form.State().GameScore);
+    if (fly) {
+      EXPECT_GT(form.FlightFrames(), 1000) << "deals, plays and captures fly";
+    } else {
+      EXPECT_EQ(form.FlightFrames(), 0);
+    }
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(shown.size(), QSize(760, 500));
+    FForm.reset();
+    qputenv("XDG_DATA_HOME", FHome.path().toUtf8());
+  }
+  EXPECT_EQ(ends[0], ends[1]);
+}
+
 TEST_F(TWindowFixture, ClosingDuringAGameAsksAndNoKeepsIt) {
   TForm1& form = Open();
   FDialogs->Welcome.push_back({true, "Dora", "q"});
