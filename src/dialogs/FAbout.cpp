@@ -35,6 +35,7 @@ TFormAbout::TFormAbout(const TDialogContext& context, QWidget* parent)
     label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
+    label->setMinimumWidth(470);
     column->addWidget(label);
   };
   add(WordText(Words::GameName), 1, 30, true, "#800000");
@@ -59,8 +60,12 @@ TFormAbout::TFormAbout(const TDialogContext& context, QWidget* parent)
   buttons->addStretch();
   column->addSpacing(4);
   column->addLayout(buttons);
-  setFixedWidth(520);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ShowAbout(QWidget* parent, const TDialogContext& context) {
+  TFormAbout form(context, parent);
+  form.exec();
 }
 
 }  // namespace dorvessa

@@ -23,4 +23,6 @@ class TFormAbout : public QDialog {
   QPushButton* FOk = nullptr;
 };
 
+void ShowAbout(QWidget* parent, const TDialogContext& context);
+
 }  // namespace dorvessa

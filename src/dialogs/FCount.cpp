@@ -97,6 +97,9 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   FLeft->SetFrames(FContext.Frames(names[0]), true, 0, run);
   if (*names[1]) FRight->SetFrames(FContext.Frames(names[1]), true, 0, run);
   FLamp->SetPictures({LampPicture(FContext, accountLamp)});
+  // Boxes without a picture give their place to the header.
+  FLeft->setVisible(FLeft->HasPicture());
+  FRight->setVisible(FRight->HasPicture());
 
   auto* top = new QHBoxLayout;
   top->addWidget(FLeft);
@@ -177,6 +180,12 @@ QString TFormCount::ValueText(int row) const {
 QString TFormCount::LabelText(int row) const {
   if (row < 0 || row > 6) return {};
   return FLabels[static_cast<std::size_t>(row)]->text();
+}
+
+void ShowGameInformation(QWidget* parent, const TCount& count, const std::string& playerName,
+                         TPlayMode mode, int accountLamp, const TDialogContext& context) {
+  TFormCount form(count, playerName, mode, accountLamp, context, parent);
+  form.exec();
 }
 
 }  // namespace dorvessa

@@ -56,4 +56,8 @@ class TFormCount : public QDialog {
   QPushButton* FOk = nullptr;
 };
 
+// Shows the game information window modally (the caller has played "WOpenFo").
+void ShowGameInformation(QWidget* parent, const TCount& count, const std::string& playerName,
+                         TPlayMode mode, int accountLamp, const TDialogContext& context);
+
 }  // namespace dorvessa

@@ -1,5 +1,6 @@
 #include "FEndGame.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -139,23 +140,33 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   FAccount = new TAnimationBox(QSize(32, 32), this);
   if (FContent.AccountIcon) FAccount->SetPictures({FContext.Picture("Account48")});
 
+  FAccount->setVisible(FAccount->HasPicture());
+  FCorner->setVisible(FCorner->HasPicture());
   auto* top = new QHBoxLayout;
   top->addWidget(FAccount, 0, Qt::AlignTop);
   top->addWidget(header, 1);
   top->addWidget(FCorner);
 
-  auto* texts = new QVBoxLayout;
+  // The texts on a sheet of warm paper with a gold edge.
+  auto* sheet = new QFrame(this);
+  sheet->setObjectName(QStringLiteral("EndSheet"));
+  sheet->setStyleSheet(
+      QStringLiteral("#EndSheet { background: #FFFDF0; border: 1px solid #B08A3C;"
+                     " border-radius: 6px; }"));
+  auto* texts = new QVBoxLayout(sheet);
+  texts->setContentsMargins(16, 12, 16, 14);
   texts->setSpacing(8);
   for (const TEndLine& line : FContent.Lines) {
-    auto* label = new QLabel(line.Text, this);
+    auto* label = new QLabel(line.Text, sheet);
     label->setFont(FContext.RoleFont(2, line.Height, true));
     label->setStyleSheet(QStringLiteral("color: %1;").arg(line.Colour.name()));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
+    label->setMinimumWidth(480);
     texts->addWidget(label);
   }
   if (!FContent.RewardLine.isEmpty()) {
-    auto* reward = new QLabel(FContent.RewardLine, this);
+    auto* reward = new QLabel(FContent.RewardLine, sheet);
     reward->setFont(FContext.RoleFont(2, 28, true));
     reward->setStyleSheet(QStringLiteral("color: %1;").arg(Green.name()));
     reward->setAlignment(Qt::AlignCenter);
@@ -193,10 +204,9 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   column->setContentsMargins(14, 8, 14, 12);
   column->setSpacing(12);
   column->addLayout(top);
-  column->addLayout(texts);
+  column->addWidget(sheet);
   column->addLayout(pictures);
   column->addLayout(buttons);
-  setMinimumWidth(560);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -209,6 +219,20 @@ void TFormEndGame::showEvent(QShowEvent* event) {
   if (FSoundPlayed) return;
   FSoundPlayed = true;
   FContext.Play(FContent.Sound);
+}
+
+TEndGameInput ClubEndGameInput(const TCycleEntry& entry, bool netGame, bool accountLoggedIn) {
+  TEndGameInput input;
+  input.ResultPlace = entry.Place;
+  input.ResultScore = entry.Score;
+  input.Mode = netGame ? TPlayMode::Net : TPlayMode::Club;
+  input.AccountLoggedIn = accountLoggedIn;
+  return input;
+}
+
+void ShowEndGame(QWidget* parent, const TEndGameInput& input, const TDialogContext& context) {
+  TFormEndGame form(input, context, parent);
+  form.exec();
 }
 
 }  // namespace dorvessa

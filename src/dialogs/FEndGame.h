@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "FCount.h"
+#include "UClubMembers.h"
 #include "UDialogKit.h"
 
 class QPushButton;
@@ -81,5 +82,11 @@ class TFormEndGame : public QDialog {
   TAnimationBox* FReward = nullptr;
   QPushButton* FOk = nullptr;
 };
+
+// The input of a club or network cycle from the place InsertMember reached.
+TEndGameInput ClubEndGameInput(const TCycleEntry& entry, bool netGame, bool accountLoggedIn);
+// Shows the dialog modally; it plays its own sound ("WFiBest", "WFiGood", "WFiBads") through
+// the context's sink when it opens.
+void ShowEndGame(QWidget* parent, const TEndGameInput& input, const TDialogContext& context);
 
 }  // namespace dorvessa

@@ -13,6 +13,7 @@
 #include "UClubRows.h"
 #include "UDialogHeader.h"
 #include "UDialogMessages.h"
+#include "USession.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -217,6 +218,14 @@ TWelcomeResult OpenWelcome(QWidget* parent, const TWelcomeSetup& setup,
   TFormPassword form(setup, context, parent);
   form.exec();
   return form.Result();
+}
+
+TWelcomeResult OpenRename(QWidget* parent, const std::string& runningName,
+                          const TDialogContext& context) {
+  TWelcomeSetup setup;
+  setup.Slot = SlotNewcomer;
+  setup.RunningName = runningName;
+  return OpenWelcome(parent, setup, context);
 }
 
 }  // namespace dorvessa

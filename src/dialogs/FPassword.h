@@ -96,5 +96,9 @@ class TFormPassword : public QDialog {
 // Opens the welcome dialog modally for the setup; the result tells whether the player passed.
 TWelcomeResult OpenWelcome(QWidget* parent, const TWelcomeSetup& setup,
                            const TDialogContext& context);
+// "To change a name": the dialog as for a new player, proposing the current player's name
+// (cp1251). The caller renames the session (RenameSessionPlayer) and shows ShowNameChanged.
+TWelcomeResult OpenRename(QWidget* parent, const std::string& runningName,
+                          const TDialogContext& context);
 
 }  // namespace dorvessa

@@ -1,5 +1,9 @@
 #include "FSpeed.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +16,49 @@
 #include "UWordsRows.h"
 
 namespace dorvessa {
+
+namespace {
+
+// The labels "1".."6" of the bar, each centred under the handle's place for its value.
+class TSpeedMarks : public QWidget {
+ public:
+  TSpeedMarks(QSlider* bar, const QFont& font, QWidget* parent) : QWidget(parent), FBar(bar) {
+    setFont(font);
+    setFixedHeight(QFontMetrics(font).height() + 2);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStyleOptionSlider option;
+    option.initFrom(FBar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = FBar->minimum();
+    option.maximum = FBar->maximum();
+    option.sliderPosition = FBar->value();
+    option.sliderValue = FBar->value();
+    option.tickPosition = FBar->tickPosition();
+    option.tickInterval = FBar->tickInterval();
+    const QRect groove =
+        FBar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, FBar);
+    const QRect handle =
+        FBar->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, FBar);
+    const int span = groove.width() - handle.width();
+    const int offset = FBar->x() - x();  // the bar and the marks share the layout's column
+    QPainter p(this);
+    p.setPen(QColor(0x80, 0x00, 0x00));
+    for (int v = FBar->minimum(); v <= FBar->maximum(); ++v) {
+      const int centre = offset + groove.left() + handle.width() / 2 +
+                         QStyle::sliderPositionFromValue(FBar->minimum(), FBar->maximum(), v, span);
+      const QRect cell(centre - 20, 0, 40, height());
+      p.drawText(cell, Qt::AlignCenter, QString::number(v));
+    }
+  }
+
+ private:
+  QSlider* FBar;
+};
+
+}  // namespace
 
 TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidget* parent)
     : QDialog(parent), FSettings(settings), FContext(context) {
@@ -32,16 +79,7 @@ TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidg
   connect(FBar, &QSlider::valueChanged, this,
           [this](int value) { FSettings.Speed = static_cast<uint8_t>(value); });
 
-  // The labels "1".."6" under the ticks: each centred in its sixth of the bar.
-  auto* marks = new QGridLayout;
-  marks->setContentsMargins(0, 0, 0, 0);
-  for (int i = 1; i <= 6; ++i) {
-    auto* mark = new QLabel(QString::number(i), this);
-    mark->setFont(FContext.RoleFont(2, 15, true));
-    mark->setStyleSheet(QStringLiteral("color: #800000;"));
-    mark->setAlignment(i == 1 ? Qt::AlignLeft : i == 6 ? Qt::AlignRight : Qt::AlignHCenter);
-    marks->addWidget(mark, 0, 2 * i - 2, 1, 2);
-  }
+  auto* marks = new TSpeedMarks(FBar, FContext.RoleFont(2, 15, true), this);
 
   FOk = new QPushButton(this);
   FOk->setFont(FContext.RoleFont(1, 16, true));
@@ -59,7 +97,7 @@ TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidg
   column->addWidget(FHeader);
   column->addWidget(FPrompt);
   column->addWidget(FBar);
-  column->addLayout(marks);
+  column->addWidget(marks);
   column->addSpacing(6);
   column->addLayout(buttons);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -71,6 +109,13 @@ void TFormSpeed::ApplyLanguage() {
   FHeader->SetTitle(WordText(Words::Speed));
   FPrompt->setText(WordText(Words::SelectFlightSpeed));
   FOk->setText(WordText(Words::OkButton));
+}
+
+bool OpenSpeedDialog(QWidget* parent, TSettings& settings, const TDialogContext& context) {
+  const uint8_t before = settings.Speed;
+  TFormSpeed form(settings, context, parent);
+  form.exec();
+  return settings.Speed != before;
 }
 
 }  // namespace dorvessa

@@ -34,4 +34,7 @@ class TFormSpeed : public QDialog {
   QPushButton* FOk = nullptr;
 };
 
+// Opens the speed dialog modally; true when Speed was changed.
+bool OpenSpeedDialog(QWidget* parent, TSettings& settings, const TDialogContext& context);
+
 }  // namespace dorvessa

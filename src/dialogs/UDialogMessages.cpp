@@ -99,6 +99,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, cons
   return box;
 }
 
+bool AskYesNo(QWidget* parent, const QString& text) {
+  return Ask(parent, text);
+}
 bool AskAbandonGame(QWidget* parent) {
   return Ask(parent, AbandonQuestionText());
 }

@@ -37,6 +37,7 @@ enum class TBoxKind { Error, Warning, Information, Attention, Question };
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, const QString& text);
 
 // Shown modally; true when the answer is Yes.
+bool AskYesNo(QWidget* parent, const QString& text);
 bool AskAbandonGame(QWidget* parent);
 bool AskLeaveGame(QWidget* parent);
 bool AskRepeatResult(QWidget* parent);

@@ -85,7 +85,7 @@ std::span<const TWordEntry> AllRows() {
   return {WordEntries, WordEntryCount};
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
   size_t start = 0;
   for (;;) {

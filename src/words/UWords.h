@@ -93,6 +93,6 @@ inline constexpr std::string_view LineBreak = "\n\r";
 
 // The lines of a text: split at each LF CR pair (a bare LF also ends a line). An empty text is
 // one empty line.
-std::vector<std::string> SplitLines(std::string_view text);
+std::vector<std::string> SplitTextLines(std::string_view text);
 
 }  // namespace dorvessa

@@ -64,6 +64,9 @@ TEST(Words, EveryRowHasTenValidTextsInsideItsTable) {
 // Cells that may equal the English one: names, codes and words that are the same in that
 // language. Anything else equal to the English text is an untranslated cell.
 const std::map<std::string, std::set<int>> SameAsEnglishAllowed{
+    // The Tux artwork notice is kept word for word, as its licence asks.
+    {"AboutTuxArt", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"AboutVersion", {2, 3}},
     {"Account", {6}},
     {"BgOrnament", {2, 7}},
     {"Chat", {2, 3, 4, 6, 7}},
@@ -170,7 +173,7 @@ TEST(Words, JoinedTextsKeepTheirBlanksAndLines) {
       if (english.starts_with(' ') && !attachesAfterNumber) {
         EXPECT_TRUE(text.starts_with(' '));
       }
-      EXPECT_EQ(SplitLines(text).size(), SplitLines(english).size());
+      EXPECT_EQ(SplitTextLines(text).size(), SplitTextLines(english).size());
     }
   }
 }
@@ -253,7 +256,7 @@ TEST(Words, SplitLinesAtLineFeedCarriageReturn) {
       {"bare\nfeed", {"bare", "feed"}},
       {"\n\r\n\r", {"", "", ""}},
       {"keeps a lone \r inside", {"keeps a lone \r inside"}}};
-  for (const auto& [text, lines] : cases) EXPECT_EQ(SplitLines(text), lines) << text;
+  for (const auto& [text, lines] : cases) EXPECT_EQ(SplitTextLines(text), lines) << text;
 }
 
 }  // namespace

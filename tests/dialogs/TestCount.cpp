@@ -1,0 +1,110 @@
+// The game information window shows the figures of a session as the records compute them.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogTestKit.h"
+#include "FCount.h"
+
+namespace dorvessa {
+namespace {
+
+struct TCountCase {
+  const char* What;
+  const char* StartDealNo;
+  double StartRating;
+  int32_t BaseScore;
+  int32_t DealNo;
+  int32_t GameScore;
+  const char* Shown[7];
+};
+
+TEST(CountTest, ShowsTheSessionFigures) {
+  const TCountCase cases[] = {
+      {"40 deals at 1.5, -30 in ten more",
+       "     40",
+       1.5,
+       7,
+       50,
+       -30,
+       {"50", "10", "7", "-30", "-23", "1,50", "0,60"}},
+      {"a new player's first deal", "  0", 0, 0, 1, 6, {"1", "1", "0", "6", "6", "0,00", "6,00"}},
+      {"the 40th deal is the 20th of its cycle",
+       "     20",
+       0.05,
+       12,
+       40,
+       3,
+       {"40", "20", "12", "3", "15", "0,05", "0,10"}},
+  };
+  SetLanguage(0);
+  for (const TCountCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TSession session;
+    session.StartDealNo = c.StartDealNo;
+    session.StartRating = c.StartRating;
+    TGameState state;
+    state.BaseScore = c.BaseScore;
+    state.DealNo = c.DealNo;
+    state.GameScore = c.GameScore;
+    TFormCount form(FillCount(session, state), "Elena               ", TPlayMode::Club, 1, {});
+    for (int row = 0; row < 7; ++row) EXPECT_EQ(form.ValueText(row).toStdString(), c.Shown[row]);
+  }
+}
+
+TEST(CountTest, LabelsCaptionAndOk) {
+  SetLanguage(0);
+  const TCount count{"5", "5", "0", "2", "2", "0,00", "0,40"};
+  TFormCount form(count, "Elena               ", TPlayMode::Club, 2, {});
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Player:  Elena"));
+  const char* labels[] = {"General number of game:", "Number of round in a current cycle:",
+                          "The initial score:",      "The current score:",
+                          "The general score:",      "The initial rating:",
+                          "The current rating:"};
+  for (int row = 0; row < 7; ++row) EXPECT_EQ(form.LabelText(row).toStdString(), labels[row]);
+
+  form.show();
+  QTest::mouseClick(form.OkButton(), Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST(CountTest, TourneyFiguresAndRussianLabels) {
+  SetLanguage(1);
+  TGameState state;
+  state.DealNo = 3;
+  state.GameScore = -2;
+  TFormCount form(FillTourneyCount(state, 15, 4.6), "Ира", TPlayMode::Tourney, 3, {});
+  EXPECT_EQ(form.ValueText(1), QStringLiteral("-"));
+  EXPECT_EQ(form.ValueText(4), QStringLiteral("13"));
+  EXPECT_EQ(form.ValueText(6), QStringLiteral("?"));
+  EXPECT_EQ(form.LabelText(0), QStringLiteral("Общий номер кона:"));
+  SetLanguage(0);
+}
+
+TEST(CountTest, CornerPicturesByMode) {
+  struct TCase {
+    TPlayMode Mode;
+    const char* First;
+    const char* Second;
+  };
+  const TCase cases[] = {{TPlayMode::Account, "GClubA", "GClubB"},
+                         {TPlayMode::Club, "GClubC", "GClubF"},
+                         {TPlayMode::Tourney, "GClubE", ""},
+                         {TPlayMode::Net, "GClubG", ""}};
+  for (const TCase& c : cases) {
+    test::TFakePictures pictures;
+    TDialogContext context;
+    context.Pictures = &pictures;
+    TFormCount form(TCount{}, "X", c.Mode, 3, context);
+    std::vector<std::string> expected{c.First};
+    if (*c.Second) expected.emplace_back(c.Second);
+    expected.insert(expected.end(), {"Account48", "LampG24"});
+    EXPECT_EQ(pictures.Asked, expected);
+  }
+}
+
+}  // namespace
+}  // namespace dorvessa

@@ -1,0 +1,231 @@
+// The end-of-game dialog: which texts, sizes, colours, pictures and sound each outcome gets,
+// and how its result animation runs or stands.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogTestKit.h"
+#include "FEndGame.h"
+
+namespace dorvessa {
+namespace {
+
+struct TEndCase {
+  const char* What;
+  TEndGameInput Input;
+  TEndOutcome Outcome;
+  const char* Sound;
+  const char* Animation;
+  int StillFrame;
+  std::vector<std::string> Lines;
+  std::vector<int> Heights;
+  const char* Place;
+  const char* Reward;
+  const char* Corner;
+};
+
+TEST(EndGameTest, ContentOfEachOutcome) {
+  SetLanguage(0);
+  const TEndCase cases[] = {
+      {"club, best, no account",
+       {1, 104, 0, TPlayMode::Club, false},
+       TEndOutcome::Best,
+       "WFiBest",
+       "GEndBest",
+       25,
+       {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 104",
+        "You become a Master of the Order!"},
+       {32, 28, 28, 22},
+       "GPlace01",
+       "",
+       "GClubF"},
+      {"club, best, an account logged in: no title",
+       {1, 104, 0, TPlayMode::Club, true},
+       TEndOutcome::Best,
+       "WFiBest",
+       "GEndBest",
+       25,
+       {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 104"},
+       {32, 28, 28},
+       "GPlace01",
+       "",
+       ""},
+      {"network, best",
+       {1, 60, 0, TPlayMode::Net, false},
+       TEndOutcome::Best,
+       "WFiBest",
+       "GEndBest",
+       25,
+       {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 60",
+        "You become a Bachelor of the Order!"},
+       {32, 28, 28, 22},
+       "GPlace01",
+       "",
+       "GClubG"},
+      {"account, best, rewarded",
+       {1, 130, 25, TPlayMode::Account, true},
+       TEndOutcome::Best,
+       "WFiBest",
+       "GEndBest",
+       25,
+       {"CONGRATULATIONS!!!", "Your result - the best!", "Result: 130",
+        "You become the Vice-President of the order!"},
+       {32, 28, 28, 22},
+       "GPlace01",
+       "You get 25 Qels!!!",
+       "GClubB"},
+      {"club, tenth place is good",
+       {10, 0, 0, TPlayMode::Club, false},
+       TEndOutcome::Good,
+       "WFiGood",
+       "GEndGood",
+       24,
+       {"CONGRATULATIONS!!!", "Good result!", "Result: 0", "You have hitted in top ten players!"},
+       {32, 28, 28, 22},
+       "GPlace10",
+       "",
+       "GClubF"},
+      {"club, no place",
+       {0, -12, 0, TPlayMode::Club, false},
+       TEndOutcome::Bad,
+       "WFiBads",
+       "GEndBads",
+       3,
+       {"Our regrets...", "Your result keeps to wish best", "Result: -12",
+        "You have not hitted in ten best players..."},
+       {32, 20, 28, 20},
+       "",
+       "",
+       "GClubF"},
+      {"account, place 37",
+       {37, 5, 0, TPlayMode::Account, true},
+       TEndOutcome::Bad,
+       "WFiBads",
+       "GEndBads",
+       24,
+       {"Our regrets...", "Your result keeps to wish best", "Result: 5 ; Place: 37",
+        "You have not hitted in ten best players..."},
+       {32, 20, 28, 20},
+       "",
+       "",
+       "GClubB"},
+      {"account, good place, crediting failed",
+       {2, 90, -1, TPlayMode::Account, true},
+       TEndOutcome::Good,
+       "WFiGood",
+       "GEndGood",
+       24,
+       {"CONGRATULATIONS!!!", "Good result!", "Result: 90", "You have hitted in top ten players!"},
+       {32, 28, 28, 22},
+       "GPlace02",
+       "",
+       "GClubB"},
+  };
+  for (const TEndCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const TEndGameContent content = EndGameContent(c.Input);
+    EXPECT_EQ(content.Outcome, c.Outcome);
+    EXPECT_EQ(content.Sound, c.Sound);
+    EXPECT_EQ(content.Animation, c.Animation);
+    EXPECT_EQ(content.AnimationLoops, c.Outcome == TEndOutcome::Bad);
+    EXPECT_EQ(content.StillFrame, c.StillFrame);
+    std::vector<std::string> lines;
+    std::vector<int> heights;
+    for (const TEndLine& l : content.Lines) {
+      lines.push_back(l.Text.toStdString());
+      heights.push_back(l.Height);
+    }
+    EXPECT_EQ(lines, c.Lines);
+    EXPECT_EQ(heights, c.Heights);
+    EXPECT_EQ(content.PlacePicture, c.Place);
+    EXPECT_EQ(content.RewardLine.toStdString(), c.Reward);
+    EXPECT_EQ(content.CornerAnimation, c.Corner);
+    EXPECT_EQ(content.AccountIcon, c.Input.Mode == TPlayMode::Account);
+    // The result line is green whatever the outcome.
+    EXPECT_EQ(content.Lines[2].Colour, QColor(0x00, 0x80, 0x00));
+  }
+}
+
+TEST(EndGameTest, ColoursByOutcome) {
+  EXPECT_EQ(EndGameContent({1, 1, 0, TPlayMode::Club, false}).Lines[0].Colour, QColor(0x800080));
+  EXPECT_EQ(EndGameContent({5, 1, 0, TPlayMode::Club, false}).Lines[0].Colour, QColor(0x800000));
+  EXPECT_EQ(EndGameContent({0, 1, 0, TPlayMode::Club, false}).Lines[3].Colour, QColor(0x000080));
+}
+
+struct TEndDialog {
+  test::TRecordingSounds Sounds;
+  test::TFakePictures Pictures;
+  TDialogContext Context;
+  TEndDialog(bool animation, int frames) {
+    Pictures.Animations = {{"GEndBest", frames}, {"GEndBads", frames}, {"GClubF", 4}};
+    Pictures.Still = {{"GMedal", QSize(100, 120)}, {"GPlace01", QSize(40, 40)}};
+    Context.Sounds = &Sounds;
+    Context.Pictures = &Pictures;
+    Context.Look.GifAnimation = animation;
+  }
+};
+
+TEST(EndGameTest, PlaysItsSoundOnceWhenShownAndOkCloses) {
+  TEndDialog d(false, 30);
+  TFormEndGame form({1, 80, 0, TPlayMode::Club, false}, d.Context);
+  EXPECT_TRUE(d.Sounds.Played.empty());
+  form.show();
+  form.hide();
+  form.show();
+  EXPECT_EQ(d.Sounds.Played, std::vector<std::string>{"WFiBest"});
+  QTest::mouseClick(form.OkButton(), Qt::LeftButton);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+TEST(EndGameTest, AnimationOffStandsOnItsFrame) {
+  struct TCase {
+    int Place;
+    int Frame;  // 0-based
+  };
+  for (const TCase c : {TCase{1, 24}, TCase{0, 2}}) {
+    TEndDialog d(false, 30);
+    TFormEndGame form({c.Place, 0, 0, TPlayMode::Club, false}, d.Context);
+    form.show();
+    EXPECT_EQ(form.CurrentFrame(), c.Frame);
+    QTest::qWait(100);
+    EXPECT_EQ(form.CurrentFrame(), c.Frame);
+  }
+}
+
+TEST(EndGameTest, ShortAnimationStopsOnItsLastFrame) {
+  TEndDialog d(false, 10);
+  TFormEndGame form({1, 0, 0, TPlayMode::Club, false}, d.Context);
+  EXPECT_EQ(form.CurrentFrame(), 9);
+}
+
+TEST(EndGameTest, BestRunsOnceAndStopsBadLoops) {
+  {
+    TEndDialog d(true, 30);
+    TFormEndGame form({1, 0, 0, TPlayMode::Club, false}, d.Context);
+    form.show();
+    QTRY_COMPARE_WITH_TIMEOUT(form.CurrentFrame(), 24, 5000);
+    QTest::qWait(200);
+    EXPECT_EQ(form.CurrentFrame(), 24);
+  }
+  {
+    TEndDialog d(true, 6);
+    TFormEndGame form({0, 0, 0, TPlayMode::Club, false}, d.Context);
+    form.show();
+    QTRY_COMPARE_WITH_TIMEOUT(form.CurrentFrame(), 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(form.CurrentFrame(), 0, 5000);  // and round again
+  }
+}
+
+TEST(EndGameTest, WithoutPicturesOnlyTextsStand) {
+  TEndGameInput input{3, 50, 10, TPlayMode::Account, true};
+  TFormEndGame form(input, TDialogContext{});
+  form.show();
+  EXPECT_EQ(form.CurrentFrame(), -1);
+  EXPECT_EQ(form.Content().Lines.size(), 4u);
+}
+
+}  // namespace
+}  // namespace dorvessa

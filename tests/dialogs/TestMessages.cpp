@@ -1,0 +1,116 @@
+// The message boxes and questions: their exact texts in two languages, their buttons and the
+// answers they give.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "DialogTestKit.h"
+#include "UDialogMessages.h"
+
+namespace dorvessa {
+namespace {
+
+class MessagesTest : public ::testing::Test {
+ protected:
+  void TearDown() override { SetLanguage(0); }
+};
+
+TEST_F(MessagesTest, TextsJoinedAsTheGameWordsThem) {
+  struct TCase {
+    int Language;
+    QString (*Make)();
+    const char* Expected;
+  };
+  const TCase cases[] = {
+      {0, AbandonQuestionText,
+       "You want to leave in the main menu?\nAll datas for want of it will be lost!"},
+      {1, AbandonQuestionText,
+       "Вы хотите выйти в главное меню?\nВсе данные при этом будут утеряны!"},
+      {0, LeaveGameQuestionText,
+       "You want to leave from game? All datas for want of it will be lost!"},
+      {0, HelpExcuseText,
+       "Excuse!\nThe file of the help is not translated to the English language."},
+      {0, RepeatResultText, "Unable to write the result of the game! Repeat?"},
+      {1, RepeatResultText, "Не удалось записать результат игры! Повторить?"},
+  };
+  for (const TCase& c : cases) {
+    SetLanguage(c.Language);
+    EXPECT_EQ(c.Make().toStdString(), c.Expected);
+  }
+  SetLanguage(0);
+  EXPECT_EQ(NameChangedText(QStringLiteral("Olga")).toStdString(),
+            "Your name and/or the password were successfully changed!\nNew name: Olga");
+}
+
+TEST_F(MessagesTest, RecordsMessagesJoinWordsAndCp1251Parts) {
+  TRecordsMessage missing;
+  missing.Word(TRecordsWord::CantFindFile).Text(" \"/tmp/\xCA\xEB\xF3\xE1.clb\"!");
+  EXPECT_EQ(RecordsMessageText(missing), QStringLiteral("Can`t find the file \"/tmp/Клуб.clb\"!"));
+
+  TRecordsMessage attributes;
+  attributes.IsError = false;
+  attributes.Word(TRecordsWord::TheFile)
+      .Text(" \"a.clb\" ")
+      .Word(TRecordsWord::HasIncorrectAttributes)
+      .Text("\n")
+      .Word(TRecordsWord::ProgramWillBeIncorrect);
+  SetLanguage(1);
+  EXPECT_EQ(RecordsMessageText(attributes),
+            QStringLiteral("Файл \"a.clb\" имеет неверные атрибуты!\n"
+                           "Программа будет работать неправильно!"));
+}
+
+TEST_F(MessagesTest, QuestionsAnswerYesOnlyWhenYesIsPressed) {
+  struct TCase {
+    QMessageBox::StandardButton Answer;
+    bool Yes;
+  };
+  for (const TCase c : {TCase{QMessageBox::Yes, true}, TCase{QMessageBox::No, false},
+                        TCase{QMessageBox::Cancel, false}}) {  // Cancel: the box is closed
+    test::TBoxWatcher boxes(c.Answer);
+    EXPECT_EQ(AskAbandonGame(nullptr), c.Yes);
+    ASSERT_EQ(boxes.Texts.size(), 1);
+    EXPECT_EQ(boxes.Texts[0], AbandonQuestionText());
+    EXPECT_EQ(boxes.Buttons, (QStringList{QStringLiteral("Yes"), QStringLiteral("No")}));
+    EXPECT_EQ(boxes.Titles[0], QStringLiteral("Dorvessa-Quartet"));
+  }
+}
+
+TEST_F(MessagesTest, QuestionDefaultsToNo) {
+  SetLanguage(1);
+  const auto box = MakeMessageBox(nullptr, TBoxKind::Question, LeaveGameQuestionText());
+  ASSERT_NE(box->defaultButton(), nullptr);
+  EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Нет"));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Дорвесса-Квартет"));
+}
+
+TEST_F(MessagesTest, WriteOutcomesShowOnlyRealFailures) {
+  TWriteOutcome failed;
+  failed.Ok = false;
+  failed.Message.Word(TRecordsWord::DiskWriteError);
+  TWriteOutcome skipped;
+  skipped.Ok = false;
+  skipped.Skipped = true;
+  skipped.Message.Word(TRecordsWord::DiskWriteError);
+
+  test::TBoxWatcher boxes;
+  ShowWriteOutcome(nullptr, TWriteOutcome{});
+  ShowWriteOutcome(nullptr, skipped);
+  EXPECT_TRUE(boxes.Texts.isEmpty());
+  ShowWriteOutcome(nullptr, failed);
+  EXPECT_EQ(boxes.Texts, QStringList{QStringLiteral("Error of disk writing!")});
+}
+
+TEST_F(MessagesTest, AttentionBoxesAreTitledAttention) {
+  test::TBoxWatcher boxes;
+  ShowAttentionBox(nullptr, QStringLiteral("x"));
+  ShowNameChanged(nullptr, QStringLiteral("Olga"));
+  ASSERT_EQ(boxes.Titles.size(), 2);
+  EXPECT_EQ(boxes.Titles[0], QStringLiteral("Attention"));
+  EXPECT_EQ(boxes.Titles[1], QStringLiteral("Dorvessa-Quartet"));
+  EXPECT_EQ(boxes.Texts[1], NameChangedText(QStringLiteral("Olga")));
+}
+
+}  // namespace
+}  // namespace dorvessa
