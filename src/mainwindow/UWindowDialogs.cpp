@@ -26,10 +26,7 @@ class TGameDialogs : public TWindowDialogs {
   }
 
   std::optional<TWelcomeAnswer> AskNewName(QWidget* parent, const std::string& current) override {
-    TWelcomeSetup setup;
-    setup.Slot = 6;
-    setup.RunningName = current;
-    const TWelcomeResult result = dorvessa::OpenWelcome(parent, setup, CurrentContext());
+    const TWelcomeResult result = OpenRename(parent, current, CurrentContext());
     if (!result.SetupDone) return std::nullopt;
     return TWelcomeAnswer{true, result.Name, result.Password};
   }
@@ -52,24 +49,18 @@ class TGameDialogs : public TWindowDialogs {
   }
 
   void OpenSpeed(QWidget* parent, TSettings& settings) override {
-    TFormSpeed form(settings, CurrentContext(), parent);
-    form.exec();
+    OpenSpeedDialog(parent, settings, CurrentContext());
   }
 
   void ShowEndGame(QWidget* parent, const TCycleEntry& place) override {
-    TEndGameInput input;
-    input.ResultPlace = place.Place;
-    input.ResultScore = place.Score;
-    input.Mode = TPlayMode::Club;
-    TFormEndGame form(input, CurrentContext(), parent);
+    TFormEndGame form(ClubEndGameInput(place, false, false), CurrentContext(), parent);
     form.exec();
   }
 
   void ShowHelp(QWidget* parent) override { OpenHelp(parent, Language()); }
 
   void ShowAbout(QWidget* parent) override {
-    TFormAbout form(CurrentContext(), parent);
-    form.exec();
+    dorvessa::ShowAbout(parent, CurrentContext());
   }
 };
 
