@@ -73,6 +73,7 @@ class TForm1 : public QWidget {
   void ImageStolMouseUp(Qt::MouseButton button, int x, int y);
   void ImageStolMouseMove(int x, int y);
   void FormMouseMove();
+  void ImageKonMouseEnter(const QPoint& globalAt);
   void MemberButtonClick(int slot);  // Button1Click..Button6Click
   void Button7Click();
   void Button8Click();
@@ -211,6 +212,7 @@ class TForm1 : public QWidget {
   bool FSilent = false;
   bool FClubBad = false;
   bool FFlying = false;
+  bool FDealInfoShown = false;
   int FBusyDepth = 0;
   int FTitleTicks = 0;
   TTitleRing FTitleRing;

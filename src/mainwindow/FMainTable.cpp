@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 
 #include "FMain.h"
 #include "UCp1251.h"
@@ -255,6 +256,24 @@ void TForm1::UpdateCursor(const QPoint& at) {
     }
   }
   FormMouseMove();
+  if (!FMenuShown && !FTitleShown && FState.GameRunning && Inside(FLayout.DealCounter, at)) {
+    ImageKonMouseEnter(mapToGlobal(at));
+  } else if (FDealInfoShown) {
+    QToolTip::hideText();
+    FDealInfoShown = false;
+  }
+}
+
+// The deal counts of the current game, one line per figure, while the mouse is over the deal
+// picture.
+void TForm1::ImageKonMouseEnter(const QPoint& globalAt) {
+  QStringList lines;
+  for (const auto& [label, value] : DealInfoLines(FState, false, 0)) {
+    lines << RecordsMessageText(TRecordsMessage().Word(label)) + QLatin1Char(' ') +
+                 QString::fromStdString(value);
+  }
+  QToolTip::showText(globalAt, lines.join(QLatin1Char('\n')), this);
+  FDealInfoShown = true;
 }
 
 void TForm1::ImageCards4MouseUp(Qt::MouseButton button, int x, int) {

@@ -59,9 +59,7 @@ class TGameDialogs : public TWindowDialogs {
 
   void ShowHelp(QWidget* parent) override { OpenHelp(parent, Language()); }
 
-  void ShowAbout(QWidget* parent) override {
-    dorvessa::ShowAbout(parent, CurrentContext());
-  }
+  void ShowAbout(QWidget* parent) override { dorvessa::ShowAbout(parent, CurrentContext()); }
 };
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "UDialogKit.h"
 #include "UHistory.h"
 #include "UOwnArchive.h"
+#include "UPictureWrite.h"
 #include "URating.h"
 #include "UScriptedDialogs.h"
+#include "USoundNames.h"
 
 namespace dorvessa {
 namespace {
@@ -409,6 +411,39 @@ TEST_F(TWindowFixture, FlightsChangeNothingOfTheGame) {
     qputenv("XDG_DATA_HOME", FHome.path().toUtf8());
   }
   EXPECT_EQ(ends[0], ends[1]);
+}
+
+// A right click speaks the card under the mouse from the voice library, in the own hand and
+// on the table, and nothing at all with the sound off.
+TEST_F(TRefusedClicks, RightClickSpeaksTheCardUnderTheMouse) {
+  SetUpDeal();
+  ASSERT_TRUE(WriteResourceLibrary(ProgramDir() + "/" + VoiceLibraryFile,
+                                   {{std::string(ResRcData), "KR10VOICEENG", {1, 2, 3}}}));
+  const TGameState& s = FForm->State();
+  struct TCase {
+    const char* Name;
+    QPoint At;
+    TCard Spoken;  // EmptyCard: nothing
+  };
+  const TCase cases[] = {
+      {"hand card 2", HandCardPoint(2), s.Hands[4][2]},
+      {"table slot 2", SlotPoint(2), s.Table[2]},
+      {"hand card 4", HandCardPoint(4), s.Hands[4][4]},
+      {"an empty slot", SlotPoint(7), EmptyCard},
+  };
+  for (const TCase& c : cases) {
+    const std::string before = FForm->Sound().LastSound();
+    const std::string state = Snapshot();
+    ClickAt(c.At, Qt::RightButton);
+    EXPECT_EQ(FForm->Sound().LastSound(),
+              c.Spoken.IsEmpty() ? before : VoiceResourceName(c.Spoken, LanguageEnglish))
+        << c.Name;
+    EXPECT_EQ(Snapshot(), state) << c.Name;
+  }
+  FForm->MutableSettings().SoundOn = false;
+  const std::string before = FForm->Sound().LastSound();
+  ClickAt(HandCardPoint(1), Qt::RightButton);
+  EXPECT_EQ(FForm->Sound().LastSound(), before) << "the sound is off";
 }
 
 TEST_F(TWindowFixture, ClosingDuringAGameAsksAndNoKeepsIt) {
