@@ -107,6 +107,8 @@ class TForm1 : public QWidget {
   void SetFullScreenClient(QSize size) { FFullScreenClient = size; }
   // Applies WindowSize: scales, card slot, pictures, the table view.
   void ApplyWindowSize();
+  // The pointing hand at seat 1..4; 0 hides it.
+  void ShowTurnPointer(int seat);
   // Redraws the table from the state now (the renderer marks cards and picks one first).
   void RefreshTable();
 

@@ -102,7 +102,6 @@ void TForm1::SetPopupForGame(bool inGame) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-  if (FTitleShown) return;
   // Over the own hand and the table a right click only speaks the card.
   if (FState.GameRunning && !FMenuShown) {
     const QPoint at = event->pos();

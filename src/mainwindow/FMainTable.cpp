@@ -83,10 +83,7 @@ class TForm1::TWindowEvents : public TGameEvents {
     F.RefreshTable();
   }
   void SlotHighlighted(int, bool) override { F.RefreshTable(); }
-  void ShowTurnPointer(int seat) override {
-    F.FTexts.PointerSeat = seat >= 1 && seat <= PlayerCount ? seat : 0;
-    F.RefreshTable();
-  }
+  void ShowTurnPointer(int seat) override { F.ShowTurnPointer(seat); }
   void ShowNoMove(int seat) override {
     F.FTexts.OpenHands = true;
     F.FNoMoveSeat = seat;
@@ -126,6 +123,11 @@ class TForm1::TWindowEvents : public TGameEvents {
 
 std::unique_ptr<TGameEvents> TForm1::MakeEvents() {
   return std::make_unique<TWindowEvents>(*this);
+}
+
+void TForm1::ShowTurnPointer(int seat) {
+  FTexts.PointerSeat = seat >= 1 && seat <= PlayerCount ? seat : 0;
+  RefreshTable();
 }
 
 QString TForm1::PlayerDisplayName() const {

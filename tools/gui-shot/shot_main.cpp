@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
     ok = Save(form, out + QStringLiteral("/menu") + suffix) && ok;
     form.MemberButtonClick(6);
     SetMidDeal(form.MutableState());
-    form.RefreshTable();
+    form.ShowTurnPointer(LocalSeat);
     ok = Save(form, out + QStringLiteral("/table") + suffix) && ok;
   }
   return ok ? 0 : 1;
