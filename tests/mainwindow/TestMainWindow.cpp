@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -444,6 +445,40 @@ TEST_F(TRefusedClicks, RightClickSpeaksTheCardUnderTheMouse) {
   const std::string before = FForm->Sound().LastSound();
   ClickAt(HandCardPoint(1), Qt::RightButton);
   EXPECT_EQ(FForm->Sound().LastSound(), before) << "the sound is off";
+}
+
+// A computer capture stays on the table for 2000 ms, marked; meanwhile the window keeps
+// running its events, but the game loop does not move again until the capture is taken.
+TEST_F(TRefusedClicks, ComputerCaptureHoldsTheTableTwoSeconds) {
+  SetUpDeal();
+  Click(FForm->Button7);  // To Begin
+  FForm->Timer1->stop();
+  TGameState& s = FForm->MutableState();
+  for (int p = 1; p <= 4; ++p) ClearPlace(s.Hands[1], s.HandRank[1], s.HandValue[1], p);
+  Put(s.Hands[1], s.HandRank[1], s.HandValue[1], 1, 14);  // a five: takes the two and three
+  s.HandCount[1] = 1;
+  s.Turn = 1;
+  FForm->SetSilent(false);
+  FForm->MutableSettings().SoundOn = false;
+  std::string during;
+  std::string afterTick;
+  QTimer::singleShot(500, FForm.get(), [&] {
+    during = Snapshot();
+    FForm->Timer1Timer();  // a tick inside the hold does nothing
+    afterTick = Snapshot();
+  });
+  QElapsedTimer clock;
+  clock.start();
+  FForm->Timer1Timer();
+  const qint64 held = clock.elapsed();
+  EXPECT_GE(held, CaptureHoldMs);
+  EXPECT_LT(held, CaptureHoldMs + 1500);
+  ASSERT_FALSE(during.empty()) << "events ran during the hold";
+  EXPECT_EQ(afterTick, during);
+  EXPECT_NE(during.find("*"), std::string::npos) << "the capture was marked while it waited";
+  EXPECT_TRUE(FForm->State().Table[CentreSlot].IsEmpty());
+  EXPECT_EQ(FForm->State().TakenCards[1], 3);
+  EXPECT_EQ(FForm->State().Turn, 2);
 }
 
 TEST_F(TWindowFixture, ClosingDuringAGameAsksAndNoKeepsIt) {
