@@ -309,7 +309,9 @@ TEST_F(TRefusedClicks, ClicksThatAreNotAllowedChangeNothing) {
   EXPECT_EQ(Snapshot(), before) << "before To Begin";
   Click(form.Button7);
   ASSERT_EQ(form.State().PlayPhase, 2);
-  const auto [capturing, quiet] = CapturingAndNot();
+  const std::pair<int, int> places = CapturingAndNot();
+  const int capturing = places.first;
+  const int quiet = places.second;
   ASSERT_NE(capturing, 0) << "the fixture hand holds a capturing card";
   ASSERT_NE(quiet, 0) << "and one that cannot capture";
 
@@ -357,7 +359,9 @@ TEST_F(TRefusedClicks, PickingPuttingBackAndTakingWork) {
   SetUpDeal();
   TForm1& form = *FForm;
   Click(form.Button7);
-  const auto [capturing, quiet] = CapturingAndNot();
+  const std::pair<int, int> places = CapturingAndNot();
+  const int capturing = places.first;
+  const int quiet = places.second;
   ClickAt(HandCardPoint(quiet));
   EXPECT_EQ(form.State().SelectedHandCard, quiet);
   ClickAt(HandCardPoint(quiet));
