@@ -9,15 +9,18 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 
 #include "UCp1251.h"
+#include "UCursorFile.h"
 #include "UDialogMessages.h"
 #include "UDirectories.h"
 #include "UGameLoop.h"
+#include "UPictureQt.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -85,6 +88,28 @@ class TForm1::TWindowDialogSounds : public TDialogSounds {
   TForm1& F;
 };
 
+void TForm1::LoadOwnCursors(const TResourceLibrary& own) {
+  const auto load = [&](std::string_view name) -> std::optional<QCursor> {
+    const auto bytes = own.Find(ResAniCursor, name);
+    if (!bytes) return std::nullopt;
+    const auto cursor = DecodeOwnCursor(*bytes);
+    if (!cursor || cursor->FFrames.empty()) return std::nullopt;
+    const QImage first = PictureToImage(cursor->FFrames.front().FPicture);
+    return QCursor(QPixmap::fromImage(first), cursor->FHotX, cursor->FHotY);
+  };
+  FOwnArrow = load("CURARROW");
+  FOwnHand = load("CURHAND");
+}
+
+void TForm1::SetPointer(bool hand) {
+  const std::optional<QCursor>& own = hand ? FOwnHand : FOwnArrow;
+  if (FSettings.OwnCursor && own) {
+    setCursor(*own);
+  } else {
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
+}
+
 TDialogContext TForm1::DialogContext() const {
   TDialogContext context;
   context.Sounds = FDialogSounds.get();
@@ -95,6 +120,7 @@ TDialogContext TForm1::DialogContext() const {
 
 TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), FDialogs(std::move(dialogs)) {
+  LoadOwnCursors(own);
   FAssets = std::make_unique<TAssets>(
       std::move(own), [](std::string_view file) { return OpenResourceLibrary(file); });
   FPictures = std::make_unique<TWindowPictures>(*FAssets);

@@ -8,9 +8,11 @@
 // Threading: everything runs on the GUI thread. A blocking hold (the 2000 ms capture pause,
 // a card flight, a synchronous sound) keeps the window painted and takes no input; while one
 // runs, Timer1Timer and every handler that would change the game return at once.
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "TAssets.h"
@@ -153,6 +155,9 @@ class TForm1 : public QWidget {
   void BackToMenu();
   void SetPopupForGame(bool inGame);
   void UpdateCursor(const QPoint& at);
+  // The program's own cursors when the setting asks for them and the archive has them.
+  void LoadOwnCursors(const TResourceLibrary& own);
+  void SetPointer(bool hand);
   QSize TableClientSize() const;
   // Holds the window for ms milliseconds, painted and deaf to input.
   void Hold(int ms);
@@ -202,6 +207,8 @@ class TForm1 : public QWidget {
   TWelcomeAnswer FWelcome;  // the newcomer's name and password for the session's start
   std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
   QString FCursorArea;
+  std::optional<QCursor> FOwnArrow;
+  std::optional<QCursor> FOwnHand;
   QImage FTitleImage;
   QImage FMenuImage;
   QImage FTableImage;

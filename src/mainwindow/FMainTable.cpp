@@ -296,7 +296,7 @@ void TForm1::ImageCards4MouseUp(Qt::MouseButton button, int x, int) {
 void TForm1::ImageCards4MouseMove(int x, int) {
   const int p = HandCardAt(FState, FLayout, LocalSeat, x);
   const bool hand = p != 0 && HandClickAccepted(FState, p);
-  setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  SetPointer(hand);
   FCursorArea = QStringLiteral("ImageCards4");
 }
 
@@ -316,12 +316,12 @@ void TForm1::ImageStolMouseUp(Qt::MouseButton button, int x, int y) {
 
 void TForm1::ImageStolMouseMove(int x, int y) {
   const bool accepted = TableClickAt(FState, SlotAt(FLayout, x, y)) != TTableClick::None;
-  setCursor(accepted ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  SetPointer(accepted);
   FCursorArea = QStringLiteral("ImageStol");
 }
 
 void TForm1::FormMouseMove() {
-  setCursor(Qt::ArrowCursor);
+  SetPointer(false);
   FCursorArea = QStringLiteral("Form");
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -416,6 +417,31 @@ TEST_F(TWindowFixture, FlightsChangeNothingOfTheGame) {
     qputenv("XDG_DATA_HOME", FHome.path().toUtf8());
   }
   EXPECT_EQ(ends[0], ends[1]);
+}
+
+// The pointing hand shows exactly where a left click would be taken.
+TEST_F(TRefusedClicks, CursorShowsWhereAClickIsTaken) {
+  SetUpDeal();
+  Click(FForm->Button7);
+  const std::pair<int, int> places = CapturingAndNot();
+  const auto handAt = [&](QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, FForm->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(FForm.get(), &move);
+    return FForm->cursor().shape() != Qt::ArrowCursor;
+  };
+  EXPECT_TRUE(handAt(HandCardPoint(places.second))) << "a card on turn";
+  EXPECT_FALSE(handAt(SlotPoint(3))) << "nothing picked yet";
+  EXPECT_FALSE(handAt(QPoint(5, 5))) << "outside hand and table";
+  ClickAt(HandCardPoint(places.second));
+  EXPECT_FALSE(handAt(HandCardPoint(places.first))) << "another card is picked";
+  EXPECT_TRUE(handAt(HandCardPoint(places.second))) << "the picked card goes back";
+  EXPECT_TRUE(handAt(SlotPoint(3))) << "an empty slot takes it";
+  EXPECT_FALSE(handAt(SlotPoint(CentreSlot))) << "it cannot capture";
+  EXPECT_FALSE(handAt(SlotPoint(1))) << "an occupied slot";
+  ClickAt(HandCardPoint(places.second));
+  ClickAt(HandCardPoint(places.first));
+  EXPECT_TRUE(handAt(SlotPoint(CentreSlot))) << "a capturing card goes to the centre";
 }
 
 // A right click speaks the card under the mouse from the voice library, in the own hand and
