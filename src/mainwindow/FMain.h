@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,6 +187,8 @@ class TForm1 : public QWidget {
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   std::vector<TMenuGif> FMenuGifs;
+  std::array<QImage, 6> FFlames;
+  int FFlamePhase = 0;
   std::unique_ptr<TAssets> FAssets;
   std::unique_ptr<TWindowPictures> FPictures;
   std::unique_ptr<TWindowSound> FSound;

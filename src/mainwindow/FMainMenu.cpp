@@ -164,6 +164,9 @@ void TForm1::LayoutMenuScreen() {
   if (FMenuGifs.size() == 2 && !FSettings.GifAnimation && FMenuGifs[1].Frames.size() > 6) {
     FMenuGifs[1].Frame = 6;
   }
+  for (int frame = 0; frame < 6; ++frame) {
+    FFlames[static_cast<std::size_t>(frame)] = TWindowPictures::DrawnFlame(frame);
+  }
   DrawMenuPicture();
   ShowTableControls(false);
   ShowMenuControls(true);
@@ -239,6 +242,10 @@ void TForm1::DrawMenuPicture() {
       if (!png.isNull()) p.drawImage(FixedPlace(s, x, 290, 160, 200), png);
     }
   }
+  // The candelabra, whose flames the timer lights.
+  const QImage candelabrum = TWindowPictures::DrawnCandelabrum();
+  p.drawImage(FixedPlace(s, 60, 30, 100, 200), candelabrum);
+  p.drawImage(FixedPlace(s, 600, 30, 100, 200), candelabrum);
   // The side icons, where their pictures exist.
   const struct {
     const char* Name;
@@ -255,7 +262,24 @@ void TForm1::DrawMenuPicture() {
   }
 }
 
+namespace {
+
+// The flame frame of flames 1..6 at phase 0..5: three on the left candelabrum from left to
+// right, three on the right one.
+constexpr int FlamePhases[6][6] = {{0, 1, 2, 2, 0, 3}, {1, 2, 3, 1, 5, 0}, {2, 3, 4, 0, 1, 4},
+                                   {3, 4, 5, 5, 4, 1}, {4, 5, 0, 4, 2, 5}, {5, 0, 1, 3, 3, 2}};
+
+QPoint FlamePlace(const TScale& s, int flame) {
+  static constexpr QPoint Offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
+  const QPoint candelabrum = FixedPlace(s, flame < 3 ? 60 : 600, 30, 100, 200);
+  return candelabrum + Offsets[flame % 3];
+}
+
+}  // namespace
+
 void TForm1::RefreshMenuScreen() {
+  FFlamePhase = (FFlamePhase + 1) % 6;
+  for (int flame = 0; flame < 6; ++flame) update(QRect(FlamePlace(FScale, flame), QSize(20, 30)));
   if (!FSettings.GifAnimation) return;
   for (std::size_t i = 0; i < FMenuGifs.size(); ++i) {
     TMenuGif& gif = FMenuGifs[i];
@@ -269,6 +293,11 @@ void TForm1::RefreshMenuScreen() {
 }
 
 void TForm1::PaintMenuGifs(QPainter& p) const {
+  for (int flame = 0; flame < 6; ++flame) {
+    const int frame = FlamePhases[FFlamePhase][flame];
+    if (FFlames[static_cast<std::size_t>(frame)].isNull()) continue;
+    p.drawImage(FlamePlace(FScale, flame), FFlames[static_cast<std::size_t>(frame)]);
+  }
   for (std::size_t i = 0; i < FMenuGifs.size(); ++i) {
     const TMenuGif& gif = FMenuGifs[i];
     if (gif.Frames.empty()) continue;
