@@ -81,6 +81,7 @@ class TForm1 : public QWidget {
   void Button7Click();
   void Button8Click();
   void BModeClick();
+  void ImCaptionClick();  // steps the caption colour
   void GenCountClick();
   void QuitClick();
   void ChangeNameClick();
@@ -150,6 +151,7 @@ class TForm1 : public QWidget {
   void LayoutMenuScreen();
   void RefreshMenuScreen();
   void DrawMenuPicture();
+  QRect CaptionRect() const;
   void ShowMenuControls(bool shown);
   void ShowTableControls(bool shown);
   void StartNewGame();

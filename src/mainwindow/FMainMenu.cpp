@@ -15,6 +15,8 @@
 #include "UCp1251.h"
 #include "UDialogMessages.h"
 #include "UPictureQt.h"
+#include "UPictureScale.h"
+#include "URecolour.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -71,7 +73,27 @@ QImage FitPicture(const QImage& picture, QSize size) {
              : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+// A title picture resized to its place and recoloured by the caption colour 1..7.
+QImage CaptionPicture(const QImage& picture, QSize size, int captionColour) {
+  TPicture pixels = PictureFromImage(picture);
+  ResizePng(pixels, size.width(), size.height());
+  RecolourCaption(pixels, captionColour);
+  return PictureToImage(pixels);
+}
+
 }  // namespace
+
+QRect TForm1::CaptionRect() const {
+  return {PlaceX(FScale, 180, 400), PlaceY(FScale, 12, 70), Scaled(FScale, 400),
+          Scaled(FScale, 70)};
+}
+
+void TForm1::ImCaptionClick() {
+  if (!FMenuShown) return;
+  FSettings.CaptionColour = static_cast<uint8_t>(FSettings.CaptionColour % 7 + 1);
+  DrawMenuPicture();
+  update();
+}
 
 void TForm1::ShowMenuControls(bool shown) {
   for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button9, Button10,
@@ -183,10 +205,10 @@ void TForm1::DrawMenuPicture() {
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const std::string suffix = LanguageInfo(Language()).FPictureSuffix;
   // The caption picture.
-  const QRect caption(PlaceX(s, 180, 400), PlaceY(s, 12, 70), Scaled(s, 400), Scaled(s, 70));
+  const QRect caption = CaptionRect();
   const QImage cap = FAssets->Picture("Cap" + suffix);
   if (!cap.isNull()) {
-    p.drawImage(caption, cap);
+    p.drawImage(caption.topLeft(), CaptionPicture(cap, caption.size(), FSettings.CaptionColour));
   } else {
     QFont font(QString::fromStdString(FSettings.FontName[0]));
     font.setPixelSize(Scaled(s, 50));
@@ -198,7 +220,7 @@ void TForm1::DrawMenuPicture() {
   const QRect banner(PlaceX(s, 205, 350), PlaceY(s, 183, 40), Scaled(s, 350), Scaled(s, 40));
   const QImage elite = FAssets->Picture((FState.NetGame ? "Net__" : "Elite") + suffix);
   if (!elite.isNull()) {
-    p.drawImage(banner, elite);
+    p.drawImage(banner.topLeft(), CaptionPicture(elite, banner.size(), FSettings.CaptionColour));
   } else {
     QLinearGradient g(banner.topLeft(), banner.bottomLeft());
     g.setColorAt(0, QColor(0xB0, 0x20, 0x20));

@@ -232,7 +232,11 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Image1Click();
     return;
   }
-  if (FMenuShown || !FState.GameRunning) return;
+  if (FMenuShown) {
+    if (event->button() == Qt::LeftButton && CaptionRect().contains(at)) ImCaptionClick();
+    return;
+  }
+  if (!FState.GameRunning) return;
   const TRect hand = HandPictureRect(FLayout, LocalSeat);
   if (Inside(hand, at)) {
     ImageCards4MouseUp(event->button(), at.x() - hand.Left, at.y() - hand.Top);

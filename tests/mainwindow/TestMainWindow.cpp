@@ -549,6 +549,29 @@ TEST_F(TWindowFixture, BrokenClubFileStopsTheProgram) {
   EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/Dorvessa4.ini"))) << "settings not written";
 }
 
+// A click on the caption picture steps the caption colour 1..7 and round again; the mode
+// button switches the club list's column.
+TEST_F(TWindowFixture, MenuClicksStepCaptionColourAndClubColumn) {
+  TForm1& form = Open();
+  const QPoint caption(380, 47);
+  form.MutableSettings().CaptionColour = 1;
+  ClickAt(caption);
+  EXPECT_EQ(form.Settings().CaptionColour, 2);
+  form.MutableSettings().CaptionColour = 7;
+  ClickAt(caption);
+  EXPECT_EQ(form.Settings().CaptionColour, 1);
+  ClickAt(QPoint(700, 160));  // elsewhere on the menu: nothing
+  EXPECT_EQ(form.Settings().CaptionColour, 1);
+  const QString header = form.Panel4->text();
+  const int column = form.Settings().ClubColumn;
+  Click(form.BMode);
+  EXPECT_NE(form.Settings().ClubColumn, column);
+  EXPECT_NE(form.Panel4->text(), header);
+  Click(form.BMode);
+  EXPECT_EQ(form.Settings().ClubColumn, column);
+  EXPECT_EQ(form.Panel4->text(), header);
+}
+
 // The window at every size: its client area, the club list and the table buttons where the
 // layout puts them, nothing outside the window.
 TEST_F(TWindowFixture, LaysOutAtAllFiveSizes) {
