@@ -418,6 +418,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 bool TForm1::FormCloseQuery() {
   if (FStopped) return true;
+  TBusy busy(FBusyDepth);
   const bool inGame = !FTitleShown && !FMenuShown;
   if (inGame) {
     PlaySound("WOpenFo");

@@ -221,6 +221,7 @@ void TForm1::BackToMenu() {
 }
 
 void TForm1::QuitClick() {
+  TBusy busy(FBusyDepth);  // the game waits while the dialog is open
   PlaySound("WOpenFo");
   if (FTitleShown || FMenuShown || !FState.GameRunning) return;
   if (!FDialogs->AskAbandonGame(this)) return;
@@ -235,12 +236,14 @@ void TForm1::QuitClick() {
 }
 
 void TForm1::GenCountClick() {
+  TBusy busy(FBusyDepth);  // the game waits while the dialog is open
   if (!FState.GameRunning || FMenuShown) return;
   PlaySound("WOpenFo");
   FDialogs->ShowGameInformation(this, FillCount(FSession, FState), FSession.PlayerName);
 }
 
 void TForm1::ChangeNameClick() {
+  TBusy busy(FBusyDepth);  // the game waits while the dialog is open
   if (!FState.GameRunning || FMenuShown || FState.AccountState == 3) return;
   PlaySound("WOpenFo");
   const auto answer = FDialogs->AskNewName(this, FSession.PlayerName);
@@ -257,16 +260,19 @@ void TForm1::ChangeNameClick() {
 }
 
 void TForm1::MSpeedClick() {
+  TBusy busy(FBusyDepth);  // the game waits while the dialog is open
   PlaySound("WOpenFo");
   FDialogs->OpenSpeed(this, FSettings);
 }
 
 void TForm1::HelpClick() {
+  TBusy busy(FBusyDepth);  // the game waits while the dialog is open
   PlaySound("WOpenFo");
   FDialogs->ShowHelp(this);
 }
 
 void TForm1::AboutClick() {
+  TBusy busy(FBusyDepth);  // the game waits while the dialog is open
   PlaySound("WOpenFo");
   FDialogs->ShowAbout(this);
 }

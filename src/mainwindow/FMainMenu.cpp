@@ -107,6 +107,7 @@ void TForm1::LayoutMenuScreen() {
   if (FSettings.WindowSize == FullScreen && !FFullScreenClient.isValid()) {
     setWindowState(windowState() | Qt::WindowFullScreen);
   } else if (const QScreen* sc = screen()) {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
     const QRect area = sc->availableGeometry();
     move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
   }
