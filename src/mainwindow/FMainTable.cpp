@@ -264,7 +264,23 @@ void TForm1::UpdateCursor(const QPoint& at) {
   FormMouseMove();
   if (!FMenuShown && !FTitleShown && FState.GameRunning && Inside(FLayout.DealCounter, at)) {
     ImageKonMouseEnter(mapToGlobal(at));
-  } else if (FDealInfoShown) {
+    return;
+  }
+  for (int seat = 1; seat <= PlayerCount; ++seat) {
+    if (FMenuShown || FTitleShown || !FState.GameRunning || !Inside(FLayout.Plate[seat], at)) {
+      continue;
+    }
+    // A plate's hint: the seat's captured cards, clubs and bonus cards of this deal.
+    QToolTip::showText(mapToGlobal(at),
+                       QStringLiteral("%1:%2:%3")
+                           .arg(FState.TakenCards[seat])
+                           .arg(FState.TakenClubs[seat])
+                           .arg(FState.TakenBonus[seat]),
+                       this);
+    FDealInfoShown = true;
+    return;
+  }
+  if (FDealInfoShown) {
     QToolTip::hideText();
     FDealInfoShown = false;
   }
