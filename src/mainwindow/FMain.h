@@ -31,6 +31,7 @@
 #include "UWindowSound.h"
 class QAction;
 class QPainter;
+class QTime;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -95,6 +96,8 @@ class TForm1 : public QWidget {
   bool TitleShown() const { return FTitleShown; }
   bool MenuShown() const { return FMenuShown; }
   bool Stopped() const { return FStopped; }
+  // Does the menu screen show its clock (the larger windows only)?
+  bool ClockShown() const;
   const TGameState& State() const { return FState; }
   TGameState& MutableState() { return FState; }
   const TSettings& Settings() const { return FSettings; }
@@ -152,6 +155,8 @@ class TForm1 : public QWidget {
   void RefreshMenuScreen();
   void DrawMenuPicture();
   QRect CaptionRect() const;
+  QRect ClockRect() const;
+  void DrawClock(QPainter& p, const QTime& now) const;
   void ShowMenuControls(bool shown);
   void ShowTableControls(bool shown);
   void StartNewGame();

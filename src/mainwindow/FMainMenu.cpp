@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QTime>
 #include <QTimer>
 
 #include "FMain.h"
@@ -300,7 +301,41 @@ QPoint FlamePlace(const TScale& s, int flame) {
 
 }  // namespace
 
+bool TForm1::ClockShown() const {
+  return FSettings.WindowSize == AverageWindow2 || FSettings.WindowSize == LargeWindow ||
+         (FSettings.WindowSize == FullScreen && FScale.TableWidth > 1290 &&
+          FScale.TableHeight > 850);
+}
+
+// Under the left candelabrum, halfway down to the "Top Ten" button.
+QRect TForm1::ClockRect() const {
+  const QPoint candelabrum = FixedPlace(FScale, 60, 30, 100, 200);
+  const int b = candelabrum.y() + 200;
+  const int t = RoundY(FScale, 225);
+  return {candelabrum.x() - 7, b + RoundToInt(TRatio{t - b, 2}) - 36, 115, 64};
+}
+
+// The digital clock: hours and minutes in the blue digits, the colon blinking.
+void TForm1::DrawClock(QPainter& p, const QTime& now) const {
+  const QRect r = ClockRect();
+  const QImage panel = FAssets->Picture("GClockBG");
+  if (panel.isNull()) return;
+  p.drawImage(r.topLeft(), panel);
+  const QString hhmm = now.toString(QStringLiteral("HHmm"));
+  const int xs[4] = {14, 34, 61, 81};
+  for (int i = 0; i < 4; ++i) {
+    if (i == 0 && hhmm[0] == QLatin1Char('0')) continue;
+    const QImage digit = FAssets->Picture("GBClock" + std::string(1, hhmm[i].toLatin1()));
+    if (!digit.isNull()) p.drawImage(r.left() + xs[i], r.top() + 15, digit);
+  }
+  if (now.msec() > 500) {
+    const QImage colon = FAssets->Picture("GBClockP");
+    if (!colon.isNull()) p.drawImage(r.left() + 55, r.top() + 24, colon);
+  }
+}
+
 void TForm1::RefreshMenuScreen() {
+  if (ClockShown()) update(ClockRect());
   FFlamePhase = (FFlamePhase + 1) % 6;
   for (int flame = 0; flame < 6; ++flame) update(QRect(FlamePlace(FScale, flame), QSize(20, 30)));
   if (!FSettings.GifAnimation) return;
@@ -316,6 +351,7 @@ void TForm1::RefreshMenuScreen() {
 }
 
 void TForm1::PaintMenuGifs(QPainter& p) const {
+  if (ClockShown()) DrawClock(p, QTime::currentTime());
   for (int flame = 0; flame < 6; ++flame) {
     const int frame = FlamePhases[FFlamePhase][flame];
     if (FFlames[static_cast<std::size_t>(frame)].isNull()) continue;

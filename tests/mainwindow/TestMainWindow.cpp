@@ -579,17 +579,19 @@ TEST_F(TWindowFixture, LaysOutAtAllFiveSizes) {
     int Size;
     QSize Client;
     int Button1Top;
+    bool Clock;
   };
-  const TCase cases[] = {{SmallWindow, {760, 500}, 265},
-                         {FullScreen, {1920, 1080}, 572},
-                         {AverageWindow1, {990, 650}, 344},
-                         {AverageWindow2, {1290, 850}, 450},
-                         {LargeWindow, {1520, 1000}, 530}};
+  const TCase cases[] = {{SmallWindow, {760, 500}, 265, false},
+                         {FullScreen, {1920, 1080}, 572, true},
+                         {AverageWindow1, {990, 650}, 344, false},
+                         {AverageWindow2, {1290, 850}, 450, true},
+                         {LargeWindow, {1520, 1000}, 530, true}};
   for (const TCase& c : cases) {
     TForm1& form = Open(c.Size);
     SCOPED_TRACE(c.Size);
     EXPECT_EQ(form.size(), c.Client);
     EXPECT_EQ(form.Button1->geometry().top(), c.Button1Top);
+    EXPECT_EQ(form.ClockShown(), c.Clock);
     const int bh = form.Button1->height();
     EXPECT_EQ(form.Button5->geometry().top(), c.Button1Top + 4 * bh);
     for (QPushButton* b : {form.Button1, form.Button5, form.Button6, form.Button9, form.Button10,
