@@ -444,6 +444,39 @@ TEST_F(TRefusedClicks, CursorShowsWhereAClickIsTaken) {
   EXPECT_TRUE(handAt(SlotPoint(CentreSlot))) << "a capturing card goes to the centre";
 }
 
+// A played card flies one pixel a frame from its place in the hand to its slot; at speed 1
+// every frame waits 2 ms, at speed 6 none, and the path is the same.
+TEST_F(TRefusedClicks, FlightPacesBySpeed) {
+  struct TRun {
+    int Frames = 0;
+    qint64 Ms = 0;
+  };
+  const auto layOne = [&](int speed) {
+    SetUpDeal();
+    Click(FForm->Button7);
+    FForm->Timer1->stop();
+    FForm->MutableState().FlyCards = true;
+    FForm->MutableSettings().Speed = static_cast<uint8_t>(speed);
+    FForm->MutableSettings().SoundOn = false;
+    FForm->SetSilent(false);
+    ClickAt(HandCardPoint(CapturingAndNot().second));
+    const int before = FForm->FlightFrames();
+    QElapsedTimer clock;
+    clock.start();
+    ClickAt(SlotPoint(3));
+    TRun run{FForm->FlightFrames() - before, clock.elapsed()};
+    EXPECT_FALSE(FForm->State().Table[3].IsEmpty());
+    return run;
+  };
+  const TRun slow = layOne(1);
+  const TRun fast = layOne(6);
+  const TTableLayout& l = FForm->Layout();
+  const TPoint to = PlayFlightEnd(l, 3);
+  EXPECT_GE(slow.Frames, std::abs(to.Y - l.Hand[4].Top)) << "one pixel a frame";
+  EXPECT_EQ(fast.Frames, slow.Frames);
+  EXPECT_GE(slow.Ms, 2 * (slow.Frames - 1));
+}
+
 // A right click speaks the card under the mouse from the voice library, in the own hand and
 // on the table, and nothing at all with the sound off.
 TEST_F(TRefusedClicks, RightClickSpeaksTheCardUnderTheMouse) {
