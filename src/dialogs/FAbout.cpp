@@ -7,6 +7,7 @@
 
 #include "UAnimationBox.h"
 #include "UDialogHeader.h"
+#include "UDialogParts.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -32,7 +33,7 @@ TFormAbout::TFormAbout(const TDialogContext& context, QWidget* parent)
   const auto add = [&](const QString& text, int role, int base, bool bold, const char* colour) {
     auto* label = new QLabel(text, this);
     label->setFont(FContext.RoleFont(role, base, bold));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colour)));
+    SetTextColour(label, QColor(QLatin1String(colour)));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setMinimumWidth(470);
@@ -49,17 +50,8 @@ TFormAbout::TFormAbout(const TDialogContext& context, QWidget* parent)
   add(WordText(Words::AboutSounds), 2, 14, false, "#404040");
   add(WordText(Words::AboutLicence), 2, 14, true, "#008000");
 
-  FOk = new QPushButton(WordText(Words::OkButton), this);
-  FOk->setFont(FContext.RoleFont(1, 16, true));
-  FOk->setMinimumWidth(110);
-  FOk->setDefault(true);
-  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOk);
-  buttons->addStretch();
   column->addSpacing(4);
-  column->addLayout(buttons);
+  FOk = AddOkRow(this, column, FContext);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

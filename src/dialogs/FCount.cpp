@@ -10,6 +10,7 @@
 
 #include "UAnimationBox.h"
 #include "UDialogHeader.h"
+#include "UDialogParts.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -106,12 +107,7 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   top->addWidget(FHeader, 1);
   top->addWidget(FRight);
 
-  auto* panel = new QFrame(this);
-  panel->setFrameShape(QFrame::StyledPanel);
-  panel->setObjectName(QStringLiteral("CountPanel"));
-  panel->setStyleSheet(
-      QStringLiteral("#CountPanel { background: #FFFDF0; border: 1px solid #B08A3C;"
-                     " border-radius: 6px; }"));
+  QFrame* panel = MakeSheet(this);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(18, 12, 18, 12);
   grid->setHorizontalSpacing(24);
@@ -130,9 +126,9 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
     label = new QLabel(panel);
     value = new QLabel(panel);
     label->setFont(FContext.RoleFont(2, 17, false));
-    label->setStyleSheet(QStringLiteral("color: #000080;"));
+    SetTextColour(label, LabelColour);
     value->setFont(FContext.RoleFont(2, 18, true));
-    value->setStyleSheet(QStringLiteral("color: #800000;"));
+    SetTextColour(value, ValueColour);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     value->setMinimumWidth(90);
     value->setText(QString::fromStdString(CountField(FCount, i)).trimmed());
@@ -141,9 +137,7 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
     ++gridRow;
   }
 
-  FOk = new QPushButton(this);
-  FOk->setFont(FContext.RoleFont(1, 16, true));
-  FOk->setMinimumWidth(110);
+  FOk = MakeCommandButton(this, FContext);
   FOk->setDefault(true);
   connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
   auto* bottom = new QHBoxLayout;
@@ -161,6 +155,11 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   column->addLayout(bottom);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ApplyLanguage();
+}
+
+void TFormCount::showEvent(QShowEvent* event) {
+  ApplyLanguage();
+  QDialog::showEvent(event);
 }
 
 void TFormCount::ApplyLanguage() {

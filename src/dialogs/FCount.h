@@ -43,6 +43,10 @@ class TFormCount : public QDialog {
   QString LabelText(int row) const;
   QPushButton* OkButton() const { return FOk; }
 
+ protected:
+  // Shown again after a change of language, it speaks the new one.
+  void showEvent(QShowEvent* event) override;
+
  private:
   TCount FCount;
   QString FPlayerName;

@@ -9,6 +9,7 @@
 
 #include "UAnimationBox.h"
 #include "UDialogHeader.h"
+#include "UDialogParts.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -148,18 +149,14 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   top->addWidget(FCorner);
 
   // The texts on a sheet of warm paper with a gold edge.
-  auto* sheet = new QFrame(this);
-  sheet->setObjectName(QStringLiteral("EndSheet"));
-  sheet->setStyleSheet(
-      QStringLiteral("#EndSheet { background: #FFFDF0; border: 1px solid #B08A3C;"
-                     " border-radius: 6px; }"));
+  QFrame* sheet = MakeSheet(this);
   auto* texts = new QVBoxLayout(sheet);
   texts->setContentsMargins(16, 12, 16, 14);
   texts->setSpacing(8);
   for (const TEndLine& line : FContent.Lines) {
     auto* label = new QLabel(line.Text, sheet);
     label->setFont(FContext.RoleFont(2, line.Height, true));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(line.Colour.name()));
+    SetTextColour(label, line.Colour);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setMinimumWidth(480);
@@ -168,7 +165,7 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   if (!FContent.RewardLine.isEmpty()) {
     auto* reward = new QLabel(FContent.RewardLine, sheet);
     reward->setFont(FContext.RoleFont(2, 28, true));
-    reward->setStyleSheet(QStringLiteral("color: %1;").arg(Green.name()));
+    SetTextColour(reward, Green);
     reward->setAlignment(Qt::AlignCenter);
     texts->addWidget(reward);
   }
@@ -182,23 +179,9 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   auto* rewardNumber = new TAnimationBox(QSize(128, 128), this);
   if (!FContent.RewardLine.isEmpty())
     rewardNumber->SetPictures({RewardPicture(FContext, FInput.RewardQels)});
-  auto* pictures = new QHBoxLayout;
-  pictures->addStretch();
-  for (TAnimationBox* box : {FResult, FMedal, FReward, rewardNumber}) {
+  for (TAnimationBox* box : {FResult, FMedal, FReward, rewardNumber})
     box->setVisible(box->HasPicture());
-    pictures->addWidget(box);
-  }
-  pictures->addStretch();
-
-  FOk = new QPushButton(WordText(Words::OkButton), this);
-  FOk->setFont(FContext.RoleFont(1, 16, true));
-  FOk->setMinimumWidth(110);
-  FOk->setDefault(true);
-  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOk);
-  buttons->addStretch();
+  QHBoxLayout* pictures = CentredRow({FResult, FMedal, FReward, rewardNumber});
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(14, 8, 14, 12);
@@ -206,7 +189,7 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   column->addLayout(top);
   column->addWidget(sheet);
   column->addLayout(pictures);
-  column->addLayout(buttons);
+  FOk = AddOkRow(this, column, FContext, true);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

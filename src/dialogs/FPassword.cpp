@@ -13,6 +13,7 @@
 #include "UClubRows.h"
 #include "UDialogHeader.h"
 #include "UDialogMessages.h"
+#include "UDialogParts.h"
 #include "USession.h"
 #include "UWordsRows.h"
 
@@ -95,8 +96,8 @@ TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& c
   FName = new QLineEdit(this);
   FPassword = new QLineEdit(this);
   FConfirm = new QLineEdit(this);
-  FOk = new QPushButton(this);
-  FCancel = new QPushButton(this);
+  FOk = MakeCommandButton(this, FContext);
+  FCancel = MakeCommandButton(this, FContext);
 
   auto* echo = new THashEchoStyle;
   echo->setParent(this);
@@ -113,7 +114,7 @@ TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& c
   }
   for (QLabel* label : {FNameLabel, FPasswordLabel, FConfirmLabel}) {
     label->setFont(FContext.RoleFont(2, 16, true));
-    label->setStyleSheet(QStringLiteral("color: #000080;"));
+    SetTextColour(label, LabelColour);
   }
 
   auto* grid = new QGridLayout;
@@ -126,15 +127,7 @@ TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& c
   grid->addWidget(FConfirmLabel, 2, 0);
   grid->addWidget(FConfirm, 2, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  for (QPushButton* b : {FOk, FCancel}) {
-    b->setFont(FContext.RoleFont(1, 16, true));
-    b->setMinimumWidth(110);
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
-  buttons->addStretch();
+  QHBoxLayout* buttons = CentredRow({FOk, FCancel});
   FOk->setDefault(true);
 
   auto* column = new QVBoxLayout(this);

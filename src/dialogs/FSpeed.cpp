@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "UDialogHeader.h"
+#include "UDialogParts.h"
 #include "USettings.h"
 #include "UWordsRows.h"
 
@@ -45,7 +46,7 @@ class TSpeedMarks : public QWidget {
     const int span = groove.width() - handle.width();
     const int offset = FBar->x() - x();  // the bar and the marks share the layout's column
     QPainter p(this);
-    p.setPen(QColor(0x80, 0x00, 0x00));
+    p.setPen(ValueColour);
     for (int v = FBar->minimum(); v <= FBar->maximum(); ++v) {
       const int centre = offset + groove.left() + handle.width() / 2 +
                          QStyle::sliderPositionFromValue(FBar->minimum(), FBar->maximum(), v, span);
@@ -66,7 +67,7 @@ TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidg
   FHeader = new TDialogHeader(FContext, this);
   FPrompt = new QLabel(this);
   FPrompt->setFont(FContext.RoleFont(2, 17, true));
-  FPrompt->setStyleSheet(QStringLiteral("color: #000080;"));
+  SetTextColour(FPrompt, LabelColour);
   FPrompt->setAlignment(Qt::AlignCenter);
 
   FBar = new QSlider(Qt::Horizontal, this);
@@ -81,16 +82,6 @@ TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidg
 
   auto* marks = new TSpeedMarks(FBar, FContext.RoleFont(2, 15, true), this);
 
-  FOk = new QPushButton(this);
-  FOk->setFont(FContext.RoleFont(1, 16, true));
-  FOk->setMinimumWidth(110);
-  FOk->setDefault(true);
-  connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOk);
-  buttons->addStretch();
-
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(12, 8, 12, 12);
   column->setSpacing(10);
@@ -99,16 +90,20 @@ TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidg
   column->addWidget(FBar);
   column->addWidget(marks);
   column->addSpacing(6);
-  column->addLayout(buttons);
+  FOk = AddOkRow(this, column, FContext);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   ApplyLanguage();
+}
+
+void TFormSpeed::showEvent(QShowEvent* event) {
+  ApplyLanguage();
+  QDialog::showEvent(event);
 }
 
 void TFormSpeed::ApplyLanguage() {
   setWindowTitle(WordText(Words::Speed));
   FHeader->SetTitle(WordText(Words::Speed));
   FPrompt->setText(WordText(Words::SelectFlightSpeed));
-  FOk->setText(WordText(Words::OkButton));
 }
 
 bool OpenSpeedDialog(QWidget* parent, TSettings& settings, const TDialogContext& context) {

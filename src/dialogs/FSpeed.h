@@ -25,6 +25,10 @@ class TFormSpeed : public QDialog {
   QSlider* SpeedBar() const { return FBar; }
   QPushButton* OkButton() const { return FOk; }
 
+ protected:
+  // Shown again after a change of language, it speaks the new one.
+  void showEvent(QShowEvent* event) override;
+
  private:
   TSettings& FSettings;
   TDialogContext FContext;

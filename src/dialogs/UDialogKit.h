@@ -6,6 +6,7 @@
 // sink and the pictures must outlive it. Both may be absent (null): the dialog is then silent
 // and draws no pictures, which is what tests and the screenshot tool use.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -67,6 +68,9 @@ struct TDialogContext {
   TDialogSounds* Sounds = nullptr;
   const TDialogPictures* Pictures = nullptr;
   TDialogLook Look;
+  // The button firework of the dialogs whose "Ok" closes with one (the end of the game); the
+  // window sets it when SaluteButtons is on. Empty: no firework.
+  std::function<void()> Firework;
 
   void Play(std::string_view name) const;
   QImage Picture(std::string_view name) const;

@@ -54,6 +54,10 @@ QString RepeatResultText() {
   return WordText(Words::CantWriteResult) + QLatin1Char(' ') + WordText(Words::RepeatQuestion);
 }
 
+QString MissingLibraryText(const QString& fileName) {
+  return WordText(Words::CantFindFile) + QLatin1Char(' ') + fileName;
+}
+
 QString RecordsMessageText(const TRecordsMessage& message) {
   QString text;
   for (const TMessagePart& part : message.Parts) {
@@ -71,6 +75,11 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, cons
   box->setWindowTitle(kind == TBoxKind::Attention ? WordText(Words::Attention)
                                                   : WordText(Words::GameName));
   box->setText(text);
+  if (kind == TBoxKind::Attention) {
+    box->setStyleSheet(
+        QStringLiteral("QLabel#qt_msgbox_label { font-family: \"Comic Sans MS\"; font-size: 20px; "
+                       "min-width: 320px; }"));
+  }
   switch (kind) {
     case TBoxKind::Error:
       box->setIcon(QMessageBox::Critical);
@@ -126,6 +135,14 @@ void ShowHelpExcuse(QWidget* parent) {
 }
 void ShowNameChanged(QWidget* parent, const QString& name) {
   ShowInformationBox(parent, NameChangedText(name));
+}
+
+void ShowMissingLibrary(QWidget* parent, const QString& fileName) {
+  ShowAttentionBox(parent, MissingLibraryText(fileName));
+}
+
+void ShowLogInFirst(QWidget* parent) {
+  ShowInformationBox(parent, WordText(Words::LogInToYourAccount));
 }
 
 void ShowRecordsMessage(QWidget* parent, const TRecordsMessage& message) {

@@ -29,11 +29,14 @@ QString HelpExcuseText();
 QString NameChangedText(const QString& name);
 // "Unable to write the result of the game!" + " " + "Repeat?"
 QString RepeatResultText();
+// "Can`t find the file" + " " + the file name: a missing resource library.
+QString MissingLibraryText(const QString& fileName);
 // A records message (missing or incorrect club file, disk errors, ...) with its parts joined.
 QString RecordsMessageText(const TRecordsMessage& message);
 
 enum class TBoxKind { Error, Warning, Information, Attention, Question };
-// A box of that kind: Question has Yes and No (No the default), the others OK.
+// A box of that kind: Question has Yes and No (No the default), the others OK. The attention
+// box writes its lines in "Comic Sans MS" 20 and is at least 400 wide.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, const QString& text);
 
 // Shown modally; true when the answer is Yes.
@@ -47,6 +50,10 @@ void ShowAttentionBox(QWidget* parent, const QString& text);
 void ShowInformationBox(QWidget* parent, const QString& text);
 void ShowHelpExcuse(QWidget* parent);
 void ShowNameChanged(QWidget* parent, const QString& name);
+// The attention box of a missing resource library.
+void ShowMissingLibrary(QWidget* parent, const QString& fileName);
+// "Log in to your account!" (the tournament picture without an account).
+void ShowLogInFirst(QWidget* parent);
 // Error or warning box by the message's kind; nothing for an empty message.
 void ShowRecordsMessage(QWidget* parent, const TRecordsMessage& message);
 // Shows the message of a failed write; nothing when it was written or skipped on purpose.

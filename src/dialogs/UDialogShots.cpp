@@ -67,18 +67,37 @@ QImage ShootBox(TBoxKind kind, const QString& text) {
 }  // namespace
 
 std::vector<std::string> DialogShotNames() {
-  return {"password-member", "password-new",     "count",           "speed",
-          "endgame-best",    "endgame-good",     "endgame-bad",     "endgame-account",
-          "about",           "question-abandon", "box-name-changed"};
+  return {"password-member",
+          "password-new",
+          "count",
+          "speed",
+          "endgame-best",
+          "endgame-good",
+          "endgame-bad",
+          "endgame-account",
+          "about",
+          "question-abandon",
+          "box-name-changed",
+          "box-missing-library",
+          "count-design1",
+          "password-member-design3"};
 }
 
-QImage RenderDialogShot(const std::string& name, int language, const TDialogPictures* pictures) {
+QImage RenderDialogShot(const std::string& shot, int language, const TDialogPictures* pictures) {
   SubstituteProgramFonts();
+  // "<dialog>-design<n>": the dialog in auxiliary design n.
+  std::string name = shot;
+  int design = 2;
+  if (const auto at = shot.rfind("-design"); at != std::string::npos && at + 8 == shot.size()) {
+    design = shot.back() - '0';
+    name = shot.substr(0, at);
+  }
   const int oldLanguage = Language();
   SetLanguage(language);
   TDialogContext context;
   context.Pictures = pictures;
   context.Look.GifAnimation = false;  // pictures stand on their final frames
+  context.Look.AuxDesign = design;
 
   QImage image;
   if (name == "password-member" || name == "password-new") {
@@ -111,6 +130,8 @@ QImage RenderDialogShot(const std::string& name, int language, const TDialogPict
     image = Shoot(form);
   } else if (name == "question-abandon") {
     image = ShootBox(TBoxKind::Question, AbandonQuestionText());
+  } else if (name == "box-missing-library") {
+    image = ShootBox(TBoxKind::Attention, MissingLibraryText(QStringLiteral("QelCards06A.dll")));
   } else if (name == "box-name-changed") {
     image = ShootBox(TBoxKind::Information, NameChangedText(QStringLiteral("Elena")));
   }

@@ -226,6 +226,14 @@ std::vector<uint8_t> TAssets::OwnData(std::string_view name) const {
   return FOwn.Find(ResRcData, name).value_or(std::vector<uint8_t>{});
 }
 
+QImage TAssets::CardBitmap(std::string_view code) const {
+  const std::optional<TCard> card = CardFromCode(code);
+  return card ? SmallFace(*card) : QImage();
+}
+QImage TAssets::CardPicture(std::string_view code) const {
+  const std::optional<TCard> card = CardFromCode(code);
+  return card ? LargeFace(*card) : QImage();
+}
 QImage TAssets::SmallFace(TCard card) const {
   return FSmallFaces[static_cast<std::size_t>(NumberOfCard(card))];
 }

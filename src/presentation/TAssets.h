@@ -62,6 +62,9 @@ class TAssets : public TCardPictures {
   // Raw bytes of the own archive (sounds, music); empty when missing.
   std::vector<uint8_t> OwnData(std::string_view name) const;
 
+  // The small and large face of a card code ("5C", "A\xC1" ...); nothing for an unknown code.
+  QImage CardBitmap(std::string_view code) const;
+  QImage CardPicture(std::string_view code) const;
   QImage SmallFace(TCard card) const override;
   QImage SmallBack() const override;
   QImage LargeFace(TCard card) const override;

@@ -143,18 +143,4 @@ std::string BackgroundLibraryOf(int style, int colour) {
   return "QelBackG03.dll";
 }
 
-std::string DownloadFileName(int kind) {
-  static constexpr std::array<const char*, 10> Files = {"",
-                                                        "QelCards06A.dll",
-                                                        "QelCards06B.dll",
-                                                        "QelBackG03.dll",
-                                                        "QelCalendar01.dll",
-                                                        "QelRadio.rad",
-                                                        "QelRadio02.dll",
-                                                        "QelCVoice3.dll",
-                                                        "QelCards06C.dll",
-                                                        "QelCGraph1.dll"};
-  return At(Files, kind);
-}
-
 }  // namespace dorvessa

@@ -51,7 +51,4 @@ std::string BackgroundResourceName(int style, int colour, bool smallWindow);
 // "QelBackG03.dll", or "" when the program's own background is used.
 std::string BackgroundLibraryOf(int style, int colour);
 
-// The file fetched by each download kind 1..9; empty for others.
-std::string DownloadFileName(int kind);
-
 }  // namespace dorvessa

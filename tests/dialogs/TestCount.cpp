@@ -84,6 +84,18 @@ TEST(CountTest, TourneyFiguresAndRussianLabels) {
   SetLanguage(0);
 }
 
+TEST(CountTest, ShownAgainAfterALanguageChangeSpeaksTheNewOne) {
+  SetLanguage(0);
+  TFormCount form(TCount{}, "Elena", TPlayMode::Club, 1, {});
+  EXPECT_EQ(form.LabelText(2), QStringLiteral("The initial score:"));
+  SetLanguage(1);
+  EXPECT_EQ(form.LabelText(2), QStringLiteral("The initial score:"));  // until it is shown
+  form.show();
+  EXPECT_EQ(form.LabelText(2), QStringLiteral("Начальный счёт:"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Игрок:  Elena"));
+  SetLanguage(0);
+}
+
 TEST(CountTest, CornerPicturesByMode) {
   struct TCase {
     TPlayMode Mode;

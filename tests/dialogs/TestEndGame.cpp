@@ -167,9 +167,17 @@ struct TEndDialog {
   }
 };
 
-TEST(EndGameTest, PlaysItsSoundOnceWhenShownAndOkCloses) {
+TEST(EndGameTest, PlaysItsSoundOnceWhenShownAndOkClosesAfterTheFirework) {
   TEndDialog d(false, 30);
+  int fireworks = 0;
+  bool openDuringFirework = false;
+  TFormEndGame* shown = nullptr;
+  d.Context.Firework = [&] {
+    ++fireworks;
+    openDuringFirework = shown && shown->isVisible();
+  };
   TFormEndGame form({1, 80, 0, TPlayMode::Club, false}, d.Context);
+  shown = &form;
   EXPECT_TRUE(d.Sounds.Played.empty());
   form.show();
   form.hide();
@@ -178,6 +186,8 @@ TEST(EndGameTest, PlaysItsSoundOnceWhenShownAndOkCloses) {
   QTest::mouseClick(form.OkButton(), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(fireworks, 1);
+  EXPECT_TRUE(openDuringFirework);
 }
 
 TEST(EndGameTest, AnimationOffStandsOnItsFrame) {

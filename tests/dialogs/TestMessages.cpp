@@ -104,12 +104,17 @@ TEST_F(MessagesTest, WriteOutcomesShowOnlyRealFailures) {
 
 TEST_F(MessagesTest, AttentionBoxesAreTitledAttention) {
   test::TBoxWatcher boxes;
-  ShowAttentionBox(nullptr, QStringLiteral("x"));
+  ShowMissingLibrary(nullptr, QStringLiteral("QelBackG03.dll"));
   ShowNameChanged(nullptr, QStringLiteral("Olga"));
-  ASSERT_EQ(boxes.Titles.size(), 2);
+  ShowLogInFirst(nullptr);
+  ASSERT_EQ(boxes.Titles.size(), 3);
   EXPECT_EQ(boxes.Titles[0], QStringLiteral("Attention"));
+  EXPECT_EQ(boxes.Texts[0], QStringLiteral("Can`t find the file QelBackG03.dll"));
   EXPECT_EQ(boxes.Titles[1], QStringLiteral("Dorvessa-Quartet"));
   EXPECT_EQ(boxes.Texts[1], NameChangedText(QStringLiteral("Olga")));
+  EXPECT_EQ(boxes.Texts[2], QStringLiteral("Log in to your account!"));
+  EXPECT_EQ(boxes.Buttons,
+            (QStringList{QStringLiteral("Ok"), QStringLiteral("Ok"), QStringLiteral("Ok")}));
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ TEST(SpeedTest, BarStartsAtSpeedAndWritesItAtOnce) {
   SetLanguage(0);
   TSettings settings = DefaultSettings("Mr.X");
   settings.Speed = 2;
-  TFormSpeed form(settings, {});
+  int fireworks = 0;
+  TDialogContext context;
+  context.Firework = [&fireworks] { ++fireworks; };  // the speed dialog closes without one
+  TFormSpeed form(settings, context);
   form.show();
   EXPECT_EQ(form.SpeedBar()->minimum(), 1);
   EXPECT_EQ(form.SpeedBar()->maximum(), 6);
@@ -37,6 +40,7 @@ TEST(SpeedTest, BarStartsAtSpeedAndWritesItAtOnce) {
   QTest::mouseClick(form.OkButton(), Qt::LeftButton);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(settings.Speed, 1);
+  EXPECT_EQ(fireworks, 0);
 }
 
 TEST(SpeedTest, EscapeKeepsWhatWasMoved) {

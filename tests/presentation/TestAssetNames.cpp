@@ -82,8 +82,6 @@ TEST(AssetNames, Backgrounds) {
   EXPECT_EQ(BackgroundResourceName(0, 0, false), "");
   EXPECT_EQ(BackgroundLibraryOf(2, 0), "");
   EXPECT_EQ(BackgroundLibraryOf(1, 0), "QelBackG03.dll");
-  EXPECT_EQ(DownloadFileName(9), "QelCGraph1.dll");
-  EXPECT_EQ(DownloadFileName(10), "");
 }
 
 }  // namespace

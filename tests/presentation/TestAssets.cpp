@@ -73,6 +73,13 @@ TEST_F(Assets, LibraryFacesComeBackUninverted) {
     EXPECT_EQ(qRed(face.pixel(99, 73)), n);  // inside the ellipse: inverted back
     EXPECT_EQ(qRed(face.pixel(2, 2)), n);
   }
+  // Look-ups by card code: an unknown code yields no picture.
+  const TCard seventeen = CardOfNumber(17);
+  EXPECT_EQ(assets.CardPicture(seventeen.Code()), assets.LargeFace(seventeen));
+  for (std::string_view bad : {"", "##", "1X", "5C5"}) {
+    EXPECT_TRUE(assets.CardPicture(bad).isNull()) << bad;
+    EXPECT_TRUE(assets.CardBitmap(bad).isNull()) << bad;
+  }
 }
 
 TEST_F(Assets, MissingLibraryFallsBackToTheOwnFaces) {

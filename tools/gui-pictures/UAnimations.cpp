@@ -23,15 +23,9 @@ using TFrameFn = void (*)(QPainter&, double);  // t in 0..1 over the loop
 
 std::vector<QImage> Frames(int count, int w, int h, const QColor& top, const QColor& bottom,
                            TFrameFn draw) {
-  std::vector<QImage> frames;
-  for (int i = 0; i < count; ++i) {
-    QImage image = Stage(w, h, top, bottom);
-    QPainter p(&image);
-    Prepare(p);
+  return AnimationFrames(count, w, h, top, bottom, [count, draw](QPainter& p, int i) {
     draw(p, static_cast<double>(i) / count);
-    frames.push_back(image);
-  }
-  return frames;
+  });
 }
 
 void Coin(QPainter& p, double t) {

@@ -19,21 +19,6 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr int EndW = 200, EndH = 150, MenuW = 160, MenuH = 200;
 
-using TFrameFn = void (*)(QPainter&, int frame);
-
-std::vector<QImage> Frames(int count, int w, int h, const QColor& top, const QColor& bottom,
-                           TFrameFn draw) {
-  std::vector<QImage> frames;
-  for (int i = 0; i < count; ++i) {
-    QImage image = Stage(w, h, top, bottom);
-    QPainter p(&image);
-    Prepare(p);
-    draw(p, i);
-    frames.push_back(image);
-  }
-  return frames;
-}
-
 void Card(QPainter& p, const QRectF& r, TSuit suit, bool back = false) {
   QPainterPath shape;
   shape.addRoundedRect(r, r.width() * 0.12, r.width() * 0.12);
@@ -136,8 +121,9 @@ void Good(QPainter& p, int frame) {
   p.restore();
   for (int i = 0; i < 4; ++i) {
     const double s = std::max(0.0, std::sin((frame + i * 5) * 0.5));
-    p.setBrush(QColor(0xFF, 0xF0, 0x90));
-    p.drawPath(StarPath(QPointF(30 + i * 47, 30 + (i % 2) * 80), 6 * s, 2.2 * s, 4));
+    p.setPen(QPen(Palette::GoldDark, 0.8));
+    p.setBrush(Palette::Gold);
+    p.drawPath(StarPath(QPointF(30 + i * 47, 30 + (i % 2) * 80), 7 * s, 2.6 * s, 4));
   }
 }
 
@@ -219,15 +205,22 @@ void Carousel(QPainter& p, int frame) {
 
 void DrawLargeAnimations(TPictureSink& sink) {
   const QColor night(0x10, 0x18, 0x40), dusk(0x40, 0x28, 0x60);
-  sink.Gif("GEndBest", Frames(30, EndW, EndH, night, dusk, Best), 90);
-  sink.Gif("GEndGood",
-           Frames(30, EndW, EndH, QColor(0xFF, 0xF8, 0xE8), QColor(0xE8, 0xD4, 0xA8), Good), 90);
-  sink.Gif("GEndBads",
-           Frames(12, EndW, EndH, QColor(0xB8, 0xC4, 0xD4), QColor(0x70, 0x80, 0x98), Bads), 80);
-  sink.Gif("GifMenu1",
-           Frames(24, MenuW, MenuH, Lighter(Palette::Cloth, 0.1), Palette::ClothDark, Deal), 90);
+  sink.Gif("GEndBest", AnimationFrames(30, EndW, EndH, night, dusk, Best), 90);
+  sink.Gif(
+      "GEndGood",
+      AnimationFrames(30, EndW, EndH, QColor(0xFF, 0xF8, 0xE8), QColor(0xE8, 0xD4, 0xA8), Good),
+      90);
+  sink.Gif(
+      "GEndBads",
+      AnimationFrames(12, EndW, EndH, QColor(0xB8, 0xC4, 0xD4), QColor(0x70, 0x80, 0x98), Bads),
+      80);
+  sink.Gif(
+      "GifMenu1",
+      AnimationFrames(24, MenuW, MenuH, Lighter(Palette::Cloth, 0.1), Palette::ClothDark, Deal),
+      90);
   sink.Gif("GifMenu2",
-           Frames(24, MenuW, MenuH, Palette::Navy, Darker(Palette::Navy, 0.6), Carousel), 90);
+           AnimationFrames(24, MenuW, MenuH, Palette::Navy, Darker(Palette::Navy, 0.6), Carousel),
+           90);
 }
 
 }  // namespace dorvessa::pictures

@@ -5,49 +5,39 @@
 // the same gradient inside a rounded end. The new look is a glass pill with a silver rim
 // (the rim is far from red, so the "Cards" scheme leaves it silver).
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "UPictureFamilies.h"
 #include "UPictureKit.h"
+#include "URecolour.h"
 
 namespace dorvessa::pictures {
 
 namespace {
 
-// The classic gradients, one colour per line from the top (the button's own tables).
-const std::vector<unsigned> Gradient29 = {
-    0x800000, 0x110000, 0x875B5B, 0xE8ADAD, 0xDFA3A3, 0xD79999, 0xCF9191, 0xC88888,
-    0xC27F7F, 0xBC7575, 0xB86C6C, 0xB46363, 0xB25959, 0xB05050, 0x982424, 0x880000,
-    0x900000, 0x990000, 0xA10000, 0xAA0000, 0xB20000, 0xBB0000, 0xC30000, 0xCC0000,
-    0xD40000, 0xDD0000, 0xE50000, 0xEE0000, 0x800000};
-const std::vector<unsigned> Gradient44 = {
-    0x800000, 0x0B0000, 0x845D5D, 0xEFB4B4, 0xE9AFAF, 0xE3A9A9, 0xDDA2A2, 0xD79C9C, 0xD29696,
-    0xCE9090, 0xC98B8B, 0xC48585, 0xC17F7F, 0xBD7979, 0xBA7373, 0xB76D6D, 0xB56767, 0xB26161,
-    0xB25B5B, 0xB05555, 0xB04F4F, 0xAF4A4A, 0x992222, 0x880000, 0x8D0000, 0x930000, 0x990000,
-    0x9E0000, 0xA40000, 0xAA0000, 0xAF0000, 0xB50000, 0xBB0000, 0xC00000, 0xC60000, 0xCC0000,
-    0xD10000, 0xD70000, 0xDD0000, 0xE30000, 0xE80000, 0xEE0000, 0xF40000, 0x800000};
-const std::vector<unsigned> Gradient59 = {
-    0x800000, 0x090000, 0x835E5E, 0xF3B7B7, 0xEDB2B2, 0xE8AEAE, 0xE4A9A9, 0xE0A5A5, 0xDB9F9F,
-    0xD69C9C, 0xD29797, 0xCE9393, 0xCA8E8E, 0xC78A8A, 0xC48686, 0xC18181, 0xBE7D7D, 0xBD7878,
-    0xB97474, 0xB76F6F, 0xB56B6B, 0xB46666, 0xB16161, 0xB05D5D, 0xAF5959, 0xAE5454, 0xAD5050,
-    0xAC4B4B, 0xAC4747, 0x962121, 0x840000, 0x880000, 0x8C0000, 0x900000, 0x940000, 0x990000,
-    0x9D0000, 0xA10000, 0xA50000, 0xAA0000, 0xAE0000, 0xB20000, 0xB60000, 0xBB0000, 0xBF0000,
-    0xC30000, 0xC80000, 0xCC0000, 0xD00000, 0xD40000, 0xD90000, 0xDD0000, 0xE10000, 0xE50000,
-    0xEA0000, 0xEE0000, 0xF20000, 0xF60000, 0x800000};
-
+// The three reference sizes, by the button height they serve (30, 45, 60): the skin's stem
+// ("R29" / "Q29"), cap width and gradient come from the button's own rules.
 struct TButtonSize {
-  int FHeight;
+  int FHeight;  // the pictures' height: one under the button's
   int FCap;
-  const std::vector<unsigned>* FGradient;
+  std::span<const uint32_t> FGradient;
 };
 
-const TButtonSize Sizes[] = {{29, 8, &Gradient29}, {44, 13, &Gradient44}, {59, 17, &Gradient59}};
+std::vector<TButtonSize> Sizes() {
+  std::vector<TButtonSize> sizes;
+  for (int button : {30, 45, 60}) {
+    const TButtonSkin skin = ButtonSkin(button, false);
+    sizes.push_back({button - 1, skin.FCapWidth, ButtonGradient(ButtonHeightClass(button))});
+  }
+  return sizes;
+}
 
 QImage ClassicMiddle(const TButtonSize& size) {
   QImage image(2, size.FHeight, QImage::Format_ARGB32);
   for (int y = 0; y < size.FHeight; ++y) {
-    const QRgb c = 0xFF000000u | (*size.FGradient)[static_cast<std::size_t>(y)];
+    const QRgb c = 0xFF000000u | size.FGradient[static_cast<std::size_t>(y)];
     image.setPixel(0, y, c);
     image.setPixel(1, y, c);
   }
@@ -65,7 +55,7 @@ QImage ClassicCap(const TButtonSize& size) {
   end.addRoundedRect(QRectF(0.5, 0.5, c + radius, h - 1), radius, radius);
   p.setClipPath(end);
   for (int y = 0; y < h; ++y)
-    p.fillRect(QRectF(0, y, c, 1), QColor::fromRgb((*size.FGradient)[static_cast<std::size_t>(y)]));
+    p.fillRect(QRectF(0, y, c, 1), QColor::fromRgb(size.FGradient[static_cast<std::size_t>(y)]));
   p.setClipping(false);
   // The rim of the rounded end, and a soft light along its inner left edge.
   p.setPen(QPen(QColor(0x50, 0x00, 0x00), 1.1));
@@ -121,7 +111,7 @@ QImage GlassPill(int w, int h, int cap) {
 }  // namespace
 
 void DrawButtonPictures(TPictureSink& sink) {
-  for (const TButtonSize& size : Sizes) {
+  for (const TButtonSize& size : Sizes()) {
     const std::string h = std::to_string(size.FHeight);
     const QImage cap = ClassicCap(size);
     sink.Png("R" + h + "_L", cap);

@@ -168,7 +168,7 @@ QImage Panel() {
 
 void DrawClockPictures(TPictureSink& sink) {
   for (const TDigitSet& set : Sets) {
-    for (int d = 0; d <= 9; ++d)
+    for (std::size_t d = 0; d <= 9; ++d)
       sink.Png(std::string(set.FName) + std::to_string(d), Digit(SegmentMasks[d], set.FColour));
     sink.Png(std::string(set.FName) + "M", Digit(SegmentMasks[10], set.FColour));
     sink.Png(std::string(set.FName) + "P", ColonPoint(set.FColour));

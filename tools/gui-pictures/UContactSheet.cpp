@@ -15,7 +15,7 @@ constexpr int PageWidth = 1400;
 constexpr int PageHeight = 1000;
 constexpr int Gap = 8;
 constexpr int LabelHeight = 14;
-constexpr int MaxFrames = 8;
+constexpr std::size_t MaxFrames = 8;
 
 QImage NewPage() {
   QImage page(PageWidth, PageHeight, QImage::Format_RGB32);
@@ -30,7 +30,7 @@ QImage NewPage() {
 // The tile of one picture: its frames (shrunk when very large) side by side.
 QImage Tile(const TWrittenPicture& picture) {
   std::vector<QImage> frames;
-  const int step = std::max<int>(1, static_cast<int>(picture.FFrames.size()) / MaxFrames);
+  const std::size_t step = std::max<std::size_t>(1, picture.FFrames.size() / MaxFrames);
   for (std::size_t i = 0; i < picture.FFrames.size() && frames.size() < MaxFrames; i += step) {
     QImage f = picture.FFrames[i];
     if (f.width() > 700 || f.height() > 300)

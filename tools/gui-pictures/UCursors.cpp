@@ -26,8 +26,16 @@ QImage Hand(int frame) {
   QPainterPath glove;
   glove.addRoundedRect(QRectF(8, 1, 6, 17), 3, 3);
   glove.addRoundedRect(QRectF(7, 13, 17, 14), 5, 5);
-  glove.addRoundedRect(QRectF(3, 15, 7, 6), 3, 3);
   glove = glove.simplified();
+  // The thumb goes first: the palm covers its root.
+  QPainterPath thumb;
+  thumb.moveTo(8, 24);
+  thumb.cubicTo(3, 23, 2, 18, 4, 16);
+  thumb.cubicTo(6, 14, 9, 16, 12, 19);
+  thumb.cubicTo(13, 21, 11, 24, 8, 24);
+  p.setPen(QPen(Qt::black, 1.1));
+  p.setBrush(Qt::white);
+  p.drawPath(thumb);
   p.setPen(QPen(Qt::black, 1.3));
   p.setBrush(Qt::white);
   p.drawPath(glove);

@@ -1,4 +1,6 @@
-// Emblems and backdrops: the deck element's count tag "GKolodaSmall" (58x25, "B" 116x50) and
+// Emblems and backdrops: the menu screen's title plaque "GTitle" (600x180, shown resized in
+// the place of the best-cycle panels, so it carries no text of any language), the deck
+// element's count tag "GKolodaSmall" (58x25, "B" 116x50) and
 // deck icon "GKolodaLarge" (60x60, "B" 120x120), the game's "Logo" (64x64), the resize
 // template "GFree" (10x10 RGB), the recording background "GIFBackGr" (760x500; plain shades
 // that survive the GIF's 256 colours) and the panels "PngMenu1", "PngMenu2" (160x200) under
@@ -19,10 +21,7 @@ QImage CountTag(double scale) {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(0.5 * scale, 0.5 * scale, w - 2 * scale, h - 2 * scale);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 7 * scale, 7 * scale);
-  SoftShadow(p, shape, QPointF(scale, scale), scale, 80);
-  RaisedPlate(p, r, 7 * scale, Palette::Gold, scale);
+  ShadowedPlate(p, r, 7 * scale, Palette::Gold, QPointF(scale, scale), scale, 80, scale);
   const QRectF in = r.adjusted(3 * scale, 3 * scale, -3 * scale, -3 * scale);
   p.setPen(QPen(Palette::GoldDark, 0.8 * scale));
   p.setBrush(QColor(0xFF, 0xFB, 0xEC));
@@ -110,6 +109,65 @@ QImage Logo() {
   return image;
 }
 
+QImage TitlePlaque() {
+  constexpr int w = 600, h = 180;
+  QImage image = NewCanvas(w, h);
+  QPainter p(&image);
+  Prepare(p);
+  const QRectF r(6, 6, w - 14, h - 14);
+  ShadowedPlate(p, r, 40, Palette::Gold, QPointF(4, 5), 5, 110, 3);
+  // Wine velvet inside a gold bead, with a faint diamond damask.
+  const QRectF velvet = r.adjusted(14, 14, -14, -14);
+  QRadialGradient cloth(velvet.center() - QPointF(0, 20), velvet.width() * 0.6);
+  cloth.setColorAt(0.0, Lighter(Palette::Wine, 0.25));
+  cloth.setColorAt(1.0, Palette::WineDark);
+  p.setPen(QPen(Palette::GoldDark, 2));
+  p.setBrush(cloth);
+  p.drawRoundedRect(velvet, 28, 28);
+  p.save();
+  QPainterPath clip;
+  clip.addRoundedRect(velvet, 28, 28);
+  p.setClipPath(clip);
+  p.setPen(QPen(QColor(0xFF, 0xD8, 0x90, 26), 1));
+  for (double d = -h; d < w + h; d += 18) {
+    p.drawLine(QPointF(d, 0), QPointF(d + h, h));
+    p.drawLine(QPointF(d, h), QPointF(d + h, 0));
+  }
+  p.restore();
+  p.setPen(QPen(Palette::GoldLight, 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(velvet.adjusted(6, 6, -6, -6), 22, 22);
+  // Four suit medallions in a row, joined by a gold chain of small diamonds.
+  const TSuit suits[4] = {TSuit::Hearts, TSuit::Clubs, TSuit::Diamonds, TSuit::Spades};
+  const double step = velvet.width() / 4, y = velvet.center().y();
+  for (int i = 0; i < 3; ++i)
+    for (int k = 1; k <= 3; ++k) {
+      const double x = velvet.left() + step * (i + 0.5) + step * k / 4;
+      p.setPen(Qt::NoPen);
+      p.setBrush(Palette::Gold);
+      p.drawPath(SuitPath(TSuit::Diamonds, QRectF(x - 4, y - 6, 8, 12)));
+    }
+  for (int i = 0; i < 4; ++i) {
+    const QPointF c(velvet.left() + step * (i + 0.5), y);
+    const QRectF ring(c.x() - 50, c.y() - 50, 100, 100);
+    QPainterPath disc;
+    disc.addEllipse(ring);
+    SoftShadow(p, disc, QPointF(3, 4), 3, 100);
+    GlossBall(p, ring, Palette::Gold);
+    p.setPen(QPen(Palette::GoldDark, 2));
+    p.setBrush(Palette::Cream);
+    p.drawEllipse(ring.adjusted(10, 10, -10, -10));
+    const QRectF symbol = ring.adjusted(26, 24, -26, -28);
+    QLinearGradient g(symbol.topLeft(), symbol.bottomRight());
+    g.setColorAt(0.0, Lighter(SuitColour(suits[i]), 0.35));
+    g.setColorAt(1.0, SuitColour(suits[i]));
+    p.setPen(QPen(Darker(SuitColour(suits[i]), 0.5), 1.5));
+    p.setBrush(g);
+    p.drawPath(SuitPath(suits[i], symbol));
+  }
+  return image;
+}
+
 QImage ResizeTemplate() {
   QImage image(10, 10, QImage::Format_RGB32);
   for (int y = 0; y < 10; ++y)
@@ -145,10 +203,7 @@ QImage MenuPanel(const QColor& tint) {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(2, 2, 155, 195);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 12, 12);
-  SoftShadow(p, shape, QPointF(2, 2), 3, 100);
-  RaisedPlate(p, r, 12, Palette::GoldDark, 2);
+  ShadowedPlate(p, r, 12, Palette::GoldDark, QPointF(2, 2), 3, 100, 2);
   QLinearGradient inner(r.topLeft(), r.bottomLeft());
   inner.setColorAt(0.0, Lighter(tint, 0.25));
   inner.setColorAt(1.0, Darker(tint, 0.45));
@@ -161,6 +216,7 @@ QImage MenuPanel(const QColor& tint) {
 }  // namespace
 
 void DrawEmblemPictures(TPictureSink& sink) {
+  sink.Png("GTitle", TitlePlaque());
   sink.Png("GKolodaSmall", CountTag(1));
   sink.Png("GKolodaSmallB", CountTag(2));
   sink.Png("GKolodaLarge", DeckIcon(60));

@@ -4,6 +4,9 @@
 // frame "GAcFrame" of the account card, and the banner "AdvBar3" behind "Please, wait...".
 // Panels carry dark text, so their insides are light parchment in a bevelled rim.
 
+#include <algorithm>
+#include <cmath>
+
 #include "UPictureFamilies.h"
 #include "UPictureKit.h"
 
@@ -31,12 +34,12 @@ QImage Panel(int w, int h, const QColor& rimColour, double rim) {
   p.setBrush(paper);
   p.drawRoundedRect(inside.adjusted(1.5, 1.5, -1, -1), std::max(1.0, radius - rim - 1),
                     std::max(1.0, radius - rim - 1));
-  // Gold studs in the four corners of the rim.
   const double s = rim * 0.55;
-  for (QPointF c : {outer.topLeft() + QPointF(rim / 2 + 0.5, rim / 2 + 0.5),
-                    outer.topRight() + QPointF(-rim / 2 - 2, rim / 2 + 0.5),
-                    outer.bottomLeft() + QPointF(rim / 2 + 0.5, -rim / 2 - 2),
-                    outer.bottomRight() + QPointF(-rim / 2 - 2, -rim / 2 - 2)})
+  // Studs sit on the middle line of the rim, halfway round each rounded corner.
+  const double in = radius - (radius - rim / 2) / std::sqrt(2.0), far = 1.5;
+  for (QPointF c : {outer.topLeft() + QPointF(in, in), outer.topRight() + QPointF(-in - far, in),
+                    outer.bottomLeft() + QPointF(in, -in - far),
+                    outer.bottomRight() + QPointF(-in - far, -in - far)})
     GlossBall(p, QRectF(c.x() - s / 2, c.y() - s / 2, s, s), Palette::Gold);
   return image;
 }
@@ -78,10 +81,7 @@ QImage WaitBanner() {
   QPainter p(&image);
   Prepare(p);
   const QRectF r(3, 4, 343, 71);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 30, 30);
-  SoftShadow(p, shape, QPointF(2, 2), 3, 90);
-  RaisedPlate(p, r, 30, Palette::Gold, 2);
+  ShadowedPlate(p, r, 30, Palette::Gold, QPointF(2, 2), 3, 90, 2);
   const QRectF inside = r.adjusted(9, 8, -9, -8);
   QLinearGradient cream(inside.topLeft(), inside.bottomLeft());
   cream.setColorAt(0.0, QColor(0xFF, 0xFF, 0xF4));

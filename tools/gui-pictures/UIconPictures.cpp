@@ -20,10 +20,7 @@ constexpr int S = 48;
 // The common tile: a rounded square in `colour`, raised, with a shadow.
 void Tile(QPainter& p, const QColor& colour) {
   const QRectF r(1, 1, S - 4, S - 4);
-  QPainterPath shape;
-  shape.addRoundedRect(r, 9, 9);
-  SoftShadow(p, shape, QPointF(1.5, 1.5), 1.5, 90);
-  RaisedPlate(p, r, 9, colour, 1.2);
+  ShadowedPlate(p, r, 9, colour, QPointF(1.5, 1.5), 1.5, 90, 1.2);
 }
 
 QImage Icon(const QColor& tile, const std::function<void(QPainter&)>& draw) {

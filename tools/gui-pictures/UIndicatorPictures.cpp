@@ -120,15 +120,15 @@ QImage HandUp() {
     p.setBrush(glove);
     p.drawRoundedRect(knuckle, 3, 3);
   }
-  // The thumb, laid across the palm's lower part.
+  // The thumb rests against the palm's left side, bent towards the fingers.
   QPainterPath thumb;
-  thumb.addRoundedRect(QRectF(-10, -3.5, 20, 7), 3.5, 3.5);
-  QTransform t;
-  t.translate(16, 36);
-  t.rotate(-20);
+  thumb.moveTo(9, 40);
+  thumb.cubicTo(3, 38, 2, 31, 5, 28);
+  thumb.cubicTo(8, 26, 12, 29, 15, 33);
+  thumb.cubicTo(16, 36, 13, 40, 9, 40);
   p.setPen(QPen(outline, 1.1));
   p.setBrush(glove);
-  p.drawPath(t.map(thumb));
+  p.drawPath(thumb);
   // The stitching on the back of the glove.
   p.setPen(QPen(QColor(0x90, 0x90, 0xA0), 0.8, Qt::DotLine));
   p.drawLine(QPointF(26, 38), QPointF(26, 44));

@@ -68,10 +68,18 @@ QImage Face16(bool woman) {
   p.setPen(QPen(Darker(colour, 0.55), 0.8));
   p.setBrush(g);
   p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+  // At this size a head and shoulders in white read best; the woman gets long hair.
   QPainterPath inside;
   inside.addEllipse(QRectF(1.2, 1.2, 13.6, 13.6));
   p.setClipPath(inside);
-  Bust(p, QRectF(3, 3, 10, 13), QColor(0xFF, 0xF4, 0xE8), woman);
+  p.setPen(Qt::NoPen);
+  if (woman) {
+    p.setBrush(QColor(0x60, 0x10, 0x38));
+    p.drawRoundedRect(QRectF(4.2, 2.6, 7.6, 9), 3.5, 3.5);
+  }
+  p.setBrush(QColor(0xFF, 0xFA, 0xF4));
+  p.drawEllipse(QRectF(5.4, 3.2, 5.2, 5.6));
+  p.drawChord(QRectF(2.6, 9.6, 10.8, 10), 0, 180 * 16);
   return image;
 }
 

@@ -15,10 +15,11 @@ void DrawFramePictures(TPictureSink& sink);      // "Ramka..", "GAcFrame", "AdvB
 void DrawRibbonPictures(TPictureSink& sink);     // "GLenta..", "GCap.."
 void DrawPlatePictures(TPictureSink& sink);      // "SPBlue" .. "SPFiolet", with "B"
 void DrawIndicatorPictures(TPictureSink& sink);  // lamps, timers, lights, marbles, hands
-void DrawEmblemPictures(TPictureSink& sink);     // deck pictures, "Logo", "GFree", backdrops
+void DrawEmblemPictures(TPictureSink& sink);     // "GTitle", deck pictures, "Logo", backdrops
 void DrawMedalPictures(TPictureSink& sink);      // "GPlace..", "GMedal.."
 void DrawIconPictures(TPictureSink& sink);       // the menu screen's side icons and their kin
 void DrawPersonPictures(TPictureSink& sink);     // account placeholders and sex pictures
+void DrawOnlinePictures(TPictureSink& sink);     // sirens, news and chat, server, scroll
 void DrawAnimations(TPictureSink& sink);         // the small animated GIF pictures
 void DrawLargeAnimations(TPictureSink& sink);    // results and menu screen animations
 void DrawCursors(TPictureSink& sink);            // "CURHAND", "CURWAIT", "CUREDIT"

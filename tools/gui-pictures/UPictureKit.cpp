@@ -116,6 +116,14 @@ void SoftShadow(QPainter& p, const QPainterPath& path, const QPointF& offset, do
   p.restore();
 }
 
+void ShadowedPlate(QPainter& p, const QRectF& r, double radius, const QColor& base,
+                   const QPointF& shadowOffset, double spread, int alpha, double rim) {
+  QPainterPath shape;
+  shape.addRoundedRect(r, radius, radius);
+  SoftShadow(p, shape, shadowOffset, spread, alpha);
+  RaisedPlate(p, r, radius, base, rim);
+}
+
 void GlossBall(QPainter& p, const QRectF& r, const QColor& base) {
   p.save();
   QRadialGradient body(r.center() + QPointF(-r.width() * 0.15, -r.height() * 0.2),
@@ -173,6 +181,20 @@ QImage Stage(int w, int h, const QColor& top, const QColor& bottom) {
   p.setPen(QPen(Palette::GoldLight, 1));
   p.drawRect(QRectF(1.5, 1.5, w - 3, h - 3));
   return image;
+}
+
+std::vector<QImage> AnimationFrames(int count, int w, int h, const QColor& top,
+                                    const QColor& bottom,
+                                    const std::function<void(QPainter&, int)>& draw) {
+  std::vector<QImage> frames;
+  for (int i = 0; i < count; ++i) {
+    QImage image = Stage(w, h, top, bottom);
+    QPainter p(&image);
+    Prepare(p);
+    draw(p, i);
+    frames.push_back(image);
+  }
+  return frames;
 }
 
 QPainterPath SuitPath(TSuit suit, const QRectF& r) {

@@ -4,8 +4,10 @@
 // symbols, stars, outlined and shadowed text). All drawing is done with QPainter on
 // premultiplied ARGB images; a family hands its finished images to a TPictureSink.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QColor>
 #include <QFont>
@@ -56,6 +58,9 @@ void SunkenPlate(QPainter& p, const QRectF& r, double radius, const QColor& base
 // A soft shadow under a shape: the path filled several times, growing and fading.
 void SoftShadow(QPainter& p, const QPainterPath& path, const QPointF& offset, double spread,
                 int alpha = 90);
+// A raised plate with a soft shadow under it: the common tile of icons and panels.
+void ShadowedPlate(QPainter& p, const QRectF& r, double radius, const QColor& base,
+                   const QPointF& shadowOffset, double spread, int alpha, double rim = 1.5);
 // A glossy ball (lamps, marbles) of colour `base` centred in r.
 void GlossBall(QPainter& p, const QRectF& r, const QColor& base);
 // A halo of `colour` fading to transparent within r.
@@ -64,6 +69,10 @@ void Glow(QPainter& p, const QRectF& r, const QColor& colour, double strength = 
 // An opaque framed backdrop for animation frames: a vertical gradient from `top` to `bottom`
 // inside a thin gold bevel (GIF frames cannot be see-through).
 QImage Stage(int w, int h, const QColor& top, const QColor& bottom);
+// `count` frames on such a backdrop, frame i drawn by draw(painter, i).
+std::vector<QImage> AnimationFrames(int count, int w, int h, const QColor& top,
+                                    const QColor& bottom,
+                                    const std::function<void(QPainter&, int)>& draw);
 
 QPainterPath SuitPath(TSuit suit, const QRectF& r);
 QColor SuitColour(TSuit suit);

@@ -6,6 +6,8 @@
 #include <QPainter>
 
 #include "UPictureKit.h"
+#include "UPictureQt.h"
+#include "URecolour.h"
 
 namespace dorvessa::pictures {
 
@@ -80,10 +82,25 @@ std::vector<TWrittenPicture> ComposePreviews(const std::vector<TWrittenPicture>&
   add("medal 10", Over(get("GMedal"), get("GPlace10"), 0, 0));
   add("account lamp", Over(get("Account48"), get("LampG24"), 24, 0));
   add("account frame", Over(get("GAcNoF").copy(QRect(-12, -12, 124, 148)), get("GAcFrame"), 0, 0));
+  // The red pictures as the other colour schemes and caption colours make them.
+  for (const char* look : {"R", "Q"})
+    for (TColorSB scheme : {TColorSB::DGreen, TColorSB::DNavy, TColorSB::DCards}) {
+      TPicture button = PictureFromImage(Button(get, look, 45, 13, 140));
+      RecolourButtonPicture(button, scheme, 0, look[0] == 'Q');
+      add(std::string(look) + "45 scheme " + std::to_string(static_cast<int>(scheme)),
+          PictureToImage(button));
+    }
+  for (int colour = 2; colour <= 7; ++colour) {
+    TPicture caption = PictureFromImage(get("EliteEng"));
+    RecolourCaption(caption, colour);
+    previews.push_back(
+        {"EliteEng colour " + std::to_string(colour), "", {PictureToImage(caption)}});
+  }
   // Small pictures four times enlarged on the table's green.
   for (const char* name :
-       {"Hand_Up", "Hand_Right", "FaceMan16", "FaceWoman16", "LampY24", "GMRed", "CURHAND",
-        "CURWAIT", "CUREDIT", "GMedal01", "GMedal03", "GKolodaSmall"}) {
+       {"Hand_Up", "Hand_Right", "FaceMan16",  "FaceWoman16", "LampY24",      "GMRed",    "CURHAND",
+        "CURWAIT", "CUREDIT",    "GMedal01",   "GMedal03",    "GKolodaSmall", "AdvGiftR", "Android",
+        "Earth48", "Stats",      "GooglePlay", "Windows",     "GSirenaR",     "GTourOn",  "GNew"}) {
     const QImage small = get(name);
     QImage ground(small.size(), QImage::Format_ARGB32_Premultiplied);
     ground.fill(Palette::Cloth);

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
   for (auto* family :
        {DrawCaptionPictures, DrawFlagPictures, DrawClockPictures, DrawButtonPictures,
         DrawFramePictures, DrawRibbonPictures, DrawPlatePictures, DrawIndicatorPictures,
-        DrawEmblemPictures, DrawMedalPictures, DrawIconPictures, DrawPersonPictures, DrawAnimations,
-        DrawLargeAnimations, DrawCursors})
+        DrawEmblemPictures, DrawMedalPictures, DrawIconPictures, DrawPersonPictures,
+        DrawOnlinePictures, DrawAnimations, DrawLargeAnimations, DrawCursors})
     family(sink);
 
   auto sheet = ComposePreviews(sink.Written());

@@ -22,8 +22,8 @@ enum TChannel : uint8_t { ChFlute, ChClarinet, ChOboe, ChVibes, ChPiano, ChBass,
 
 // One section: the chords bar by bar and the tune in note text.
 // Note text: pitch name, optional # or b, octave (C5 = MIDI 72), then "/" and a note value
-// (2 half, 4 quarter, 8 eighth, a dot adds half) or "x" and a count of quarters; "R" is a
-// rest; "|" separates bars and every bar must hold exactly three quarters.
+// (2 half, 4 quarter, 8 eighth; a dot adds half); "R" is a rest; "|" separates bars and every
+// bar must hold exactly three quarters.
 struct TSection {
   const char* Chords;
   const char* Tune;
@@ -90,7 +90,7 @@ std::vector<TNote> ReadTune(std::string_view text, uint32_t start) {
   std::vector<TNote> notes;
   uint32_t tick = start, barStart = start;
   auto closeBar = [&] {
-    if (tick - barStart != Bar && tick - barStart != 2 * Bar) {
+    if (tick - barStart != Bar) {
       throw std::runtime_error("a bar does not hold three beats near: " + std::string(text));
     }
     barStart = tick;
@@ -112,21 +112,20 @@ std::vector<TNote> ReadTune(std::string_view text, uint32_t start) {
       ++i;
     } else {
       const int pc = ReadPitchClass(text, i);
-      const int octave = text.at(i++) - '0';
+      if (i >= text.size() || text[i] < '1' || text[i] > '7') {
+        throw std::runtime_error("a note without an octave 1..7 in: " + std::string(text));
+      }
+      const int octave = text[i++] - '0';
       key = 12 * (octave + 1) + pc;
     }
-    uint32_t length = 0;
-    if (text.at(i) == '/') {
-      const int value = text.at(i + 1) - '0';
-      i += 2;
-      length = 4 * Quarter / static_cast<uint32_t>(value);
-      if (i < text.size() && text[i] == '.') length += length / 2, ++i;
-    } else if (text.at(i) == 'x') {
-      length = Quarter * static_cast<uint32_t>(text.at(i + 1) - '0');
-      i += 2;
-    } else {
-      throw std::runtime_error("a note without a length in: " + std::string(text));
+    const char value = i + 1 < text.size() && text[i] == '/' ? text[i + 1] : '?';
+    if (value != '2' && value != '4' && value != '8') {
+      throw std::runtime_error("a note without a half, quarter or eighth length in: " +
+                               std::string(text));
     }
+    i += 2;
+    uint32_t length = 4 * Quarter / static_cast<uint32_t>(value - '0');
+    if (i < text.size() && text[i] == '.') length += length / 2, ++i;
     notes.push_back({tick, length, key});
     tick += length;
   }
@@ -205,8 +204,8 @@ class TComposer {
     }
   }
 
-  // Plays a section from the current bar: the tune on `tuneChannels`, the accompaniment in
-  // the given style.
+  // Plays a section from the current bar: its tune on every (channel, octaves up) of `tune`,
+  // over the piano's "oom-pah-pah" or, with `strings`, held string chords.
   void Section(const TSection& section, std::initializer_list<std::pair<TChannel, int>> tune,
                bool strings) {
     const std::vector<TChord> chords = ReadChords(section.Chords);
@@ -293,7 +292,7 @@ TComposer Compose() {
   TComposer c;
   c.Section(Intro, {{ChVibes, 0}}, false);
   c.Section(SectionA, {{ChFlute, 0}}, false);
-  c.Section(SectionA, {{ChClarinet, -1}}, false);
+  c.Section(SectionA, {{ChClarinet, 0}}, false);
   c.Section(SectionB, {{ChOboe, 0}}, true);
   c.Section(SectionA3, {{ChFlute, 0}, {ChVibes, 1}}, false);
   const uint32_t coda = c.Now();

@@ -28,12 +28,13 @@ void CardSlap(TSignal& s, TNoise& noise, float at, float gain) {
   AddThump(s, at, 170, 95, gain * 0.45f, 0.06f);
 }
 
-// Cards falling into each other from the thumbs, faster and then slower.
+// Cards falling into each other from the thumbs: the first few slowly, a flurry in the middle,
+// the last ones slowly again.
 void Riffle(TSignal& s, TNoise& noise, float at, float length, int cards) {
   for (int i = 0; i < cards; ++i) {
     const float k = static_cast<float>(i) / static_cast<float>(cards);
-    const float t = at + length * (0.5f - 0.5f * std::cos(k * 3.14159f));
-    AddNoise(s, noise, t, 0.02f, noise.Uniform(2500, 4500), 1800, 2.0f, noise.Uniform(0.25f, 0.45f),
+    const float t = at + length * (k + 0.1f * std::sin(6.2832f * k));
+    AddNoise(s, noise, t, 0.02f, noise.Uniform(2500, 4500), 1800, 2.0f, noise.Uniform(0.45f, 0.8f),
              0.0008f, 0.012f);
   }
 }
@@ -42,7 +43,7 @@ std::vector<int16_t> TasoKo() {  // a new game laid out
   TSignal s;
   TNoise noise(11);
   Riffle(s, noise, 0.0f, 0.55f, 34);
-  AddNoise(s, noise, 0.56f, 0.18f, 900, 2200, 0.9f, 0.25f, 0.05f, 0.15f);  // the bridge
+  AddNoise(s, noise, 0.56f, 0.18f, 900, 2200, 0.9f, 0.4f, 0.05f, 0.15f);  // the bridge
   CardSlap(s, noise, 0.74f, 0.8f);
   Note(s, 0.86f, G5, Glockenspiel, 0.18f, 0.7f);
   Note(s, 0.96f, C6, Glockenspiel, 0.2f, 0.8f);

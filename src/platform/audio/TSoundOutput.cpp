@@ -1,5 +1,7 @@
 #include "TSoundOutput.h"
 
+#include <algorithm>
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -36,7 +38,7 @@ void TSoundOutput::Stop() {
 }
 
 bool TSoundOutput::Playing() const {
-  return FSink && (FSink->state() == QAudio::ActiveState);
+  return FSink && FSink->state() != QAudio::StoppedState;
 }
 
 bool TSoundOutput::Play(const QByteArray& wav, bool synchronous) {
@@ -57,15 +59,23 @@ bool TSoundOutput::Play(const QByteArray& wav, bool synchronous) {
   FBuffer = std::make_unique<QBuffer>(&FData);
   FBuffer->open(QIODevice::ReadOnly);
   FSink = std::make_unique<QAudioSink>(device, format);
-  connect(FSink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-    if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-      // Stopping from inside the sink's own signal is not safe; do it right after.
-      QTimer::singleShot(0, this, [this] {
-        Stop();
-        emit Finished();
-      });
-    }
-  });
+  const int durationMs = info->DurationMs();
+  const unsigned playNo = ++FPlayNo;
+  connect(FSink.get(), &QAudioSink::stateChanged, this,
+          [this, durationMs, playNo](QAudio::State state) {
+            if (state != QAudio::IdleState && state != QAudio::StoppedState) return;
+            // The sink turns idle once it has taken the last bytes, while the device may still be
+            // playing them: the sound ends no earlier than its length after the start. Stopping
+            // from inside the sink's own signal is not safe either, so it always happens
+            // afterwards.
+            const qint64 rest = state == QAudio::IdleState ? durationMs - FStarted.elapsed() : 0;
+            QTimer::singleShot(static_cast<int>(std::max<qint64>(rest, 0)), this, [this, playNo] {
+              if (playNo != FPlayNo) return;  // a later sound has replaced this one
+              Stop();
+              emit Finished();
+            });
+          });
+  FStarted.start();
   FSink->start(FBuffer.get());
   if (FSink->error() != QAudio::NoError) {
     Stop();

@@ -9,6 +9,7 @@
 // nothing waits. A synchronous sound never blocks longer than its length plus a margin.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <memory>
 
@@ -37,6 +38,8 @@ class TSoundOutput : public QObject {
   std::unique_ptr<QAudioSink> FSink;
   std::unique_ptr<QBuffer> FBuffer;
   QByteArray FData;
+  QElapsedTimer FStarted;
+  unsigned FPlayNo = 0;  // which Play() a pending end belongs to
 };
 
 }  // namespace dorvessa

@@ -152,6 +152,38 @@ TEST_F(OwnPictures, CaptionsAreRedSoTheCaptionColoursCanRecolourThem) {
   }
 }
 
+TEST_F(OwnPictures, EveryLanguageHasAFlagOfItsOwn) {
+  // Japanese and Korean share the English captions but not the flag.
+  std::vector<TPicture> flags;
+  for (const char* flag : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"}) {
+    auto picture = Png(std::string("FlagO") + flag);
+    ASSERT_TRUE(picture) << flag;
+    for (const TPicture& other : flags) EXPECT_FALSE(other == *picture) << flag;
+    flags.push_back(*picture);
+  }
+}
+
+TEST_F(OwnPictures, PlaceNumbersLieOnTheMedal) {
+  // The results window draws the place over the medal at the same origin.
+  auto medal = Png("GMedal");
+  ASSERT_TRUE(medal);
+  for (int place = 1; place <= 10; ++place) {
+    char name[16];
+    std::snprintf(name, sizeof name, "GPlace%02d", place);
+    auto number = Png(name);
+    ASSERT_TRUE(number) << name;
+    int inked = 0, offMedal = 0;
+    for (int y = 0; y < number->Height(); ++y)
+      for (int x = 0; x < number->Width(); ++x) {
+        if (number->Pixel(x, y).A < 128) continue;
+        ++inked;
+        if (medal->Pixel(x, y).A < 128) ++offMedal;
+      }
+    EXPECT_GT(inked, 100) << name;
+    EXPECT_EQ(offMedal, 0) << name;
+  }
+}
+
 TEST_F(OwnPictures, SmallMedalsAreBitmaps) {
   for (const char* name : {"GMedal01", "GMedal02", "GMedal03"}) {
     auto bytes = FLibrary->Find(ResBitmap, name);

@@ -1,0 +1,37 @@
+#pragma once
+// The shared pieces the dialogs are built from: command buttons in the "decor" role, rows of
+// them centred, the warm paper sheet their figures and texts stand on, and the colours of
+// their texts. Kept in one place so that the later skinned buttons and designs change every
+// dialog at once.
+
+#include <initializer_list>
+
+#include <QColor>
+
+#include "UDialogKit.h"
+
+class QBoxLayout;
+class QDialog;
+class QFrame;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace dorvessa {
+
+inline const QColor LabelColour{0x00, 0x00, 0x80};  // navy: labels and prompts
+inline const QColor ValueColour{0x80, 0x00, 0x00};  // maroon: figures
+
+// A command button of the dialogs, without caption.
+QPushButton* MakeCommandButton(QWidget* parent, const TDialogContext& context);
+// The widgets side by side in the middle of a row.
+QHBoxLayout* CentredRow(std::initializer_list<QWidget*> widgets);
+// The paper sheet (a frame with a gold edge); lay its contents out on it.
+QFrame* MakeSheet(QWidget* parent);
+void SetTextColour(QWidget* widget, const QColor& colour);
+// "Ok" centred at the bottom of `column`: the dialog's default button, it accepts the dialog,
+// after the context's firework when `firework` is set.
+QPushButton* AddOkRow(QDialog* dialog, QBoxLayout* column, const TDialogContext& context,
+                      bool firework = false);
+
+}  // namespace dorvessa
