@@ -239,7 +239,7 @@ void TForm1::ApplyWindowSize() {
   FChoice.TableSize = QSize(FScale.TableWidth, FScale.TableHeight);
   FAssets->LoadCardFaces(FChoice);
   FAssets->LoadTableBackground(FChoice, FSettings.MainMenuDesign == 1);
-  FAssets->TakeMissing();
+  ReportMissingLibraries();
   FSettings.CardSet = static_cast<uint8_t>(FChoice.CardSet);
   FSettings.DeckBack = static_cast<uint8_t>(FChoice.DeckBack);
   FSettings.Background = FChoice.Background;
@@ -379,6 +379,10 @@ void TForm1::Hold(int ms) {
 void TForm1::PlaySound(std::string_view name) {
   TBusy busy(FBusyDepth);
   FSound->PlayResourceSound(name, IsSynchronousSound(name), FSettings.SoundOn);
+}
+
+void TForm1::ReportMissingLibraries() {
+  for (const std::string& file : FAssets->TakeMissing()) FDialogs->ShowMissingLibrary(this, file);
 }
 
 void TForm1::ShowRecordsMessage(const TRecordsMessage& message) {

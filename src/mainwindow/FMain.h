@@ -171,6 +171,8 @@ class TForm1 : public QWidget {
   void Hold(int ms);
   void PlaySound(std::string_view name);
   void ShowRecordsMessage(const TRecordsMessage& message);
+  // Attention boxes for the libraries the last loads did not find (their fall-backs are used).
+  void ReportMissingLibraries();
   TDialogContext DialogContext() const;
   QString PlayerDisplayName() const;
   void UpdatePlates();

@@ -154,7 +154,7 @@ void TForm1::StartNewGame() {
   FAssets->ChooseBackPicture(FChoice, QDate::currentDate(),
                              QRandomGenerator::global()->bounded(1, 11));
   FAssets->LoadCardBacks(FChoice);
-  FAssets->TakeMissing();
+  ReportMissingLibraries();
   setFixedSize(TableClientSize());
   ShowTableControls(true);
   SetPopupForGame(true);

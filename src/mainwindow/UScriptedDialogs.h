@@ -29,6 +29,10 @@ class TScriptedDialogs : public TWindowDialogs {
   void ShowRecordsMessage(QWidget*, const TRecordsMessage& message) override;
   void ShowError(QWidget*, const QString& text) override;
   void ShowNameChanged(QWidget*, const QString& name) override;
+  void ShowMissingLibrary(QWidget*, const std::string& fileName) override {
+    Log.push_back("MissingLibrary");
+    Texts.push_back(QString::fromStdString(fileName));
+  }
   void OpenSpeed(QWidget*, TSettings&) override { Log.push_back("Speed"); }
   void ShowEndGame(QWidget*, const TCycleEntry& place) override;
   void ShowHelp(QWidget*) override { Log.push_back("Help"); }

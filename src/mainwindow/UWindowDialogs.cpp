@@ -48,6 +48,10 @@ class TGameDialogs : public TWindowDialogs {
     dorvessa::ShowNameChanged(parent, name);
   }
 
+  void ShowMissingLibrary(QWidget* parent, const std::string& fileName) override {
+    dorvessa::ShowMissingLibrary(parent, QString::fromStdString(fileName));
+  }
+
   void OpenSpeed(QWidget* parent, TSettings& settings) override {
     OpenSpeedDialog(parent, settings, CurrentContext());
   }
