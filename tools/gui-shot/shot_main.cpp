@@ -3,7 +3,9 @@
 // live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 
 #include "FMain.h"
@@ -94,7 +96,10 @@ int main(int argc, char* argv[]) {
     form.FormKeyUp();
     ok = Save(form, out + QStringLiteral("/menu") + suffix) && ok;
     form.MemberButtonClick(6);
+    form.Button7Click();  // "To Begin": the button becomes "Take"
+    form.Timer1->stop();
     SetMidDeal(form.MutableState());
+    form.Button7->setEnabled(true);  // the marked three and five take the eight
     form.ShowTurnPointer(LocalSeat);
     ok = Save(form, out + QStringLiteral("/table") + suffix) && ok;
   }
