@@ -1,0 +1,446 @@
+// TForm1: creation, the first paint's start-up steps, the title screen, painting, the main
+// timer and closing.
+#include "FMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "UCp1251.h"
+#include "UCursorFile.h"
+#include "UDialogMessages.h"
+#include "UDirectories.h"
+#include "UGameLoop.h"
+#include "UPictureQt.h"
+#include "UWordsRows.h"
+
+namespace dorvessa {
+
+namespace {
+
+constexpr int TitleWidth = 760;
+constexpr int TitleHeight = 500;
+const QString VersionText = QStringLiteral("V 5.7f");
+
+void RaisedPanel(QPainter& p, QRect r) {
+  p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+  for (int i = 0; i < 2; ++i) {
+    const QRect b = r.adjusted(i, i, -i, -i);
+    p.setPen(Qt::white);
+    p.drawLine(b.topLeft(), b.topRight());
+    p.drawLine(b.topLeft(), b.bottomLeft());
+    p.setPen(Qt::black);
+    p.drawLine(b.bottomLeft(), b.bottomRight());
+    p.drawLine(b.topRight(), b.bottomRight());
+  }
+  const QRect s = r.adjusted(5, 5, -5, -5);
+  p.setPen(QColor(0x80, 0x80, 0x80));
+  p.drawLine(s.topLeft(), s.topRight());
+  p.drawLine(s.topLeft(), s.bottomLeft());
+  p.setPen(Qt::white);
+  p.drawLine(s.bottomLeft(), s.bottomRight());
+  p.drawLine(s.topRight(), s.bottomRight());
+}
+
+// A text with a silver halo, readable where it crosses a logo.
+void HaloText(QPainter& p, int x, int y, const QString& text, const QColor& colour) {
+  p.setPen(QColor(0xE8, 0xE8, 0xE8));
+  for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) {
+    p.drawText(x + d.x(), y + d.y(), text);
+  }
+  p.setPen(colour);
+  p.drawText(x, y, text);
+}
+
+// The four small pictures that chase each other round the title: the suits.
+void DrawChaser(QPainter& p, int picture, TPoint at) {
+  static const char* const Symbols[4] = {"\u2665", "\u2660", "\u2666", "\u2663"};
+  const bool red = picture == 1 || picture == 3;
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0xFF, 0xFF, 0xF0));
+  p.setPen(QColor(0x40, 0x40, 0x40));
+  p.drawRoundedRect(QRectF(at.X + 0.5, at.Y + 0.5, 23, 23), 4, 4);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(20);
+  p.setFont(font);
+  p.setPen(red ? QColor(0xC0, 0x10, 0x10) : Qt::black);
+  p.drawText(QRect(at.X, at.Y, 24, 24), Qt::AlignCenter, QString::fromUtf8(Symbols[picture - 1]));
+}
+
+}  // namespace
+
+// The dialogs' sounds go through the window's, obeying SoundOn.
+class TForm1::TWindowDialogSounds : public TDialogSounds {
+ public:
+  explicit TWindowDialogSounds(TForm1& form) : F(form) {}
+  void PlaySound(std::string_view name) override { F.PlaySound(name); }
+
+ private:
+  TForm1& F;
+};
+
+void TForm1::LoadOwnCursors(const TResourceLibrary& own) {
+  const auto load = [&](std::string_view name) -> std::optional<QCursor> {
+    const auto bytes = own.Find(ResAniCursor, name);
+    if (!bytes) return std::nullopt;
+    const auto cursor = DecodeOwnCursor(*bytes);
+    if (!cursor || cursor->FFrames.empty()) return std::nullopt;
+    const QImage first = PictureToImage(cursor->FFrames.front().FPicture);
+    return QCursor(QPixmap::fromImage(first), cursor->FHotX, cursor->FHotY);
+  };
+  FOwnArrow = load("CURARROW");
+  FOwnHand = load("CURHAND");
+}
+
+void TForm1::SetPointer(bool hand) {
+  const std::optional<QCursor>& own = hand ? FOwnHand : FOwnArrow;
+  if (FSettings.OwnCursor && own) {
+    setCursor(*own);
+  } else {
+    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
+}
+
+TDialogContext TForm1::DialogContext() const {
+  TDialogContext context;
+  context.Sounds = FDialogSounds.get();
+  context.Pictures = FDialogPictures.get();
+  context.Look = DialogLookOf(FSettings);
+  return context;
+}
+
+TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent)
+    : QWidget(parent), FDialogs(std::move(dialogs)) {
+  LoadOwnCursors(own);
+  FAssets = std::make_unique<TAssets>(
+      std::move(own), [](std::string_view file) { return OpenResourceLibrary(file); });
+  FPictures = std::make_unique<TWindowPictures>(*FAssets);
+  FSound = std::make_unique<TWindowSound>(*FAssets, this);
+  FDialogSounds = std::make_unique<TWindowDialogSounds>(*this);
+  FDialogPictures = std::make_unique<TAssetDialogPictures>(*FAssets);
+  FDialogs->Context = [this] { return DialogContext(); };
+  FEvents = MakeEvents();
+  CreateControls();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  FState.Events = &TGameState::NoEvents;
+}
+
+void TForm1::SetSilent(bool silent) {
+  FSilent = silent;
+  FSound->SetSilent(silent);
+  if (silent && FMusic) FMusic->SetMusic(false);
+}
+
+void TForm1::FormCreate() {
+  FDirs = RecordDirs();
+  FLocalClub = {LocalClubPath(FDirs), true};
+  FNetClub = {NetClubPath(FDirs), true};
+  FState.AccountState = 1;
+  FState.TourneyRunning = false;
+  setWindowTitle(WordText(Words::GameName));
+  move(0, 0);
+  setFixedSize(TitleWidth, TitleHeight);
+  setAutoFillBackground(false);
+  setMouseTracking(true);
+  FTitleShown = true;
+  FMenuShown = false;
+  FFirstPaintPending = true;
+  FState.GameRunning = false;
+  ShowMenuControls(false);
+  ShowTableControls(false);
+  SetPopupForGame(false);
+  MRadio->setEnabled(false);
+  MChat->setEnabled(false);
+  Button9->setToolTip(QStringLiteral("20"));
+  FSettings = DefaultSettings(Text(Words::MrX, LanguageEnglish));
+  Timer1->setInterval(Timer1MenuMs);
+  Timer1->start();
+}
+
+void TForm1::FormPaint() {
+  if (!FFirstPaintPending) return;
+  FFirstPaintPending = false;
+  FirstPaint();
+}
+
+void TForm1::FirstPaint() {
+  FSettings = DefaultSettings(Text(Words::MrX, LanguageEnglish));
+  DrawTitleBase();
+  PrepareProgramDir(FDirs, DataDirectory().string());
+  const TClubStructureCheck structure = CheckClubFileStructure(FLocalClub.Path);
+  for (TClubFile* file : {&FLocalClub, &FNetClub}) {
+    const TClubCheck check =
+        CheckClubFile(*file, true, file == &FLocalClub && structure.StructureWrong);
+    if (!check.Message.Empty()) ShowRecordsMessage(check.Message);
+    if (!check.Usable) {
+      // The program refuses to run without its club; the settings are not written.
+      FClubBad = true;
+      FStopped = true;
+      Timer1->stop();
+      QTimer::singleShot(0, this, [this] { close(); });
+      return;
+    }
+  }
+  const std::string anonymous = Text(Words::MrX, LanguageEnglish);
+  FSettings = LoadSettings(SettingsPath(FDirs), anonymous).Settings;
+  if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
+  SetLanguage(FSettings.Language);
+  setWindowTitle(WordText(Words::GameName));
+  FLastName = FSettings.PlayerName;
+  const auto local = ReadClubFile(FLocalClub.Path);
+  const bool makersEdition = local && (*local)[16].substr(6, 3) == ReservedEditionLabel;
+  if (!makersEdition) {
+    const TWriteOutcome saved = SaveSettings(SettingsPath(FDirs), FSettings, FClubBad);
+    if (!saved.Ok && !saved.Skipped) ShowRecordsMessage(saved.Message);
+  }
+  ApplyWindowSize();
+  if (!FSilent) {
+    FMusic = std::make_unique<TMusicPlayer>(this);
+    const std::vector<uint8_t> song = FAssets->OwnData("MidiSong");
+    if (!song.empty()) {
+      const QByteArray bytes(reinterpret_cast<const char*>(song.data()),
+                             static_cast<qsizetype>(song.size()));
+      if (!FMusic->PrepareMusic(bytes)) {
+        FDialogs->ShowError(this, WordText(Words::CantCreateMusicFile));
+      } else if (FSettings.MusicOn) {
+        FMusic->SetMusic(true);
+      }
+    }
+  }
+}
+
+void TForm1::ApplyWindowSize() {
+  const QSize client =
+      FSettings.WindowSize == FullScreen
+          ? (FFullScreenClient.isValid() ? FFullScreenClient
+                                         : (screen() ? screen()->size() : QSize(1920, 1080)))
+          : QSize();
+  FScale = ScaleForWindow(FSettings.WindowSize, client.width(), client.height());
+  const TCardSlot slot = CardSlotFor(FScale, true);
+  FChoice.CardSet = FSettings.CardSet;
+  FChoice.DeckBack = FSettings.DeckBack;
+  FChoice.DeckAlwaysOne = FSettings.DeckAlwaysOne;
+  FChoice.Background = FSettings.Background;
+  FChoice.BackgroundColour = FSettings.BackgroundColour;
+  FChoice.CardMode = slot.CardMode;
+  FChoice.SmallWindow = FScale.IsSmallWindow();
+  FChoice.TableSize = QSize(FScale.TableWidth, FScale.TableHeight);
+  FAssets->LoadCardFaces(FChoice);
+  FAssets->LoadTableBackground(FChoice, FSettings.MainMenuDesign == 1);
+  ReportMissingLibraries();
+  FSettings.CardSet = static_cast<uint8_t>(FChoice.CardSet);
+  FSettings.DeckBack = static_cast<uint8_t>(FChoice.DeckBack);
+  FSettings.Background = FChoice.Background;
+  FSettings.BackgroundColour = static_cast<uint8_t>(FChoice.BackgroundColour);
+  FLayout = LayoutTable(FScale, FChoice.WideDeck);
+  FPictures->SetTableSize(FChoice.TableSize);
+  TFontRoles fonts;
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    fonts[i].Face = QString::fromStdString(FSettings.FontName[i]);
+    fonts[i].Percentage = FSettings.FontScale[i];
+  }
+  FView = std::make_unique<TTableView>(FLayout, *FPictures, fonts);
+  FTableDirty = true;
+  if (FMenuShown) LayoutMenuScreen();
+  if (FState.GameRunning) {
+    setFixedSize(TableClientSize());
+    ShowTableControls(true);
+    RefreshTable();
+  }
+}
+
+QSize TForm1::TableClientSize() const {
+  return {FScale.TableWidth, FScale.TableHeight};
+}
+
+void TForm1::DrawTitleBase() {
+  FTitleImage = QImage(TitleWidth, TitleHeight, QImage::Format_RGB32);
+  FTitleImage.fill(Qt::black);
+  QPainter p(&FTitleImage);
+  RaisedPanel(p, QRect(QPoint(130, 50), QPoint(630, 450)));
+  RaisedPanel(p, QRect(QPoint(230, 150), QPoint(530, 350)));
+  // The logos go under the texts, so that a long credits line stays readable over them.
+  const QImage logo = FPictures->Picture("Logo");
+  if (!logo.isNull()) {
+    p.drawImage(250, 270, logo);
+    p.drawImage(445, 270, logo);
+  }
+  QFont font(QStringLiteral("Comic Sans MS"));
+  font.setPixelSize(22);
+  p.setFont(font);
+  const QFontMetrics metrics(font);
+  HaloText(p, 250, 240 + metrics.ascent(), WordText(Words::CreditsLine), QColor(0x00, 0x00, 0xFF));
+  HaloText(p, 240, 265 + metrics.ascent(), WordText(Words::ReleaseDateLine),
+           QColor(0x00, 0x64, 0x64));
+  p.setPen(Qt::black);
+  p.drawText(CentredTextX(230, 530, metrics.horizontalAdvance(VersionText)), 315 + metrics.ascent(),
+             VersionText);
+}
+
+void TForm1::DrawTitleTick() {
+  if (FTitleImage.isNull()) DrawTitleBase();
+  QPainter p(&FTitleImage);
+  // The letters' band and the chasers' track are laid down again, then drawn anew.
+  p.fillRect(QRect(237, 165, 287, 66), QColor(0xC0, 0xC0, 0xC0));
+  for (int picture = 1; picture <= 4; ++picture) {
+    const TPoint at = TitleChaserPosition(picture, FTitleTicks);
+    p.fillRect(QRect(at.X - 2, at.Y - 2, 28, 28), QColor(0xC0, 0xC0, 0xC0));
+  }
+  const std::u32string word = QString::fromStdString(Text(Words::TitleWord)).toStdU32String();
+  const std::vector<int> xs = TitleLetterX(word);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(44);
+  font.setBold(true);
+  p.setFont(font);
+  const QFontMetrics metrics(font);
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    p.setPen(QColor(QRgb(FTitleRing.LetterColour(static_cast<int>(k) + 1))));
+    const char32_t letter = word[k];
+    p.drawText(xs[k], TitleLetterY + metrics.ascent(), QString::fromUcs4(&letter, 1));
+  }
+  ++FTitleTicks;
+  FTitleRing.Tick();
+  for (int picture = 1; picture <= 4; ++picture) {
+    DrawChaser(p, picture, TitleChaserPosition(picture, FTitleTicks));
+  }
+  update();
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+  if (FFirstPaintPending) QTimer::singleShot(0, this, [this] { FormPaint(); });
+  QPainter p(this);
+  if (FTitleShown) {
+    if (FTitleImage.isNull()) DrawTitleBase();
+    p.drawImage(0, 0, FTitleImage);
+    return;
+  }
+  if (FFlying && !FFlightImage.isNull()) {
+    p.drawImage(0, 0, FFlightImage);
+    return;
+  }
+  if (FMenuShown || !FState.GameRunning) {
+    if (FMenuImage.isNull()) DrawMenuPicture();
+    p.drawImage(0, 0, FMenuImage);
+    PaintMenuGifs(p);
+    return;
+  }
+  if (FTableDirty || FTableImage.isNull()) {
+    FTableImage = WindowPicture(FState);
+    FTableDirty = false;
+  }
+  p.drawImage(0, 0, FTableImage);
+}
+
+QImage TForm1::WindowPicture(const TGameState& s) const {
+  return FView->DrawWindow(s, FTexts);
+}
+
+void TForm1::RefreshTable() {
+  if (FState.GameRunning) UpdatePlates();
+  FTableDirty = true;
+  update();
+}
+
+void TForm1::Timer1Timer() {
+  if (FBusyDepth > 0) return;
+  if (FTitleShown) {
+    DrawTitleTick();
+    return;
+  }
+  if (FMenuShown) RefreshMenuScreen();
+  if (!FState.GameRunning) return;
+  TBusy busy(FBusyDepth);
+  Timer1Tick(FState);
+}
+
+void TForm1::Hold(int ms) {
+  if (FSilent || ms <= 0) return;
+  TBusy busy(FBusyDepth);
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    QThread::msleep(5);
+  }
+}
+
+void TForm1::PlaySound(std::string_view name) {
+  TBusy busy(FBusyDepth);
+  FSound->PlayResourceSound(name, IsSynchronousSound(name), FSettings.SoundOn);
+}
+
+void TForm1::ReportMissingLibraries() {
+  for (const std::string& file : FAssets->TakeMissing()) FDialogs->ShowMissingLibrary(this, file);
+}
+
+void TForm1::ShowRecordsMessage(const TRecordsMessage& message) {
+  FDialogs->ShowRecordsMessage(this, message);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent*) {
+  FormKeyUp();
+}
+
+void TForm1::FormKeyUp() {
+  if (FTitleShown && !FFirstPaintPending && !FStopped) LeaveTitle();
+}
+
+void TForm1::Image1Click() {
+  if (FTitleShown && !FFirstPaintPending && !FStopped) LeaveTitle();
+}
+
+void TForm1::LeaveTitle() {
+  Timer1->stop();
+  FTitleShown = false;
+  MRadio->setEnabled(true);
+  MChat->setEnabled(true);
+  LayoutMenuScreen();
+  Timer1->setInterval(Timer1MenuMs);
+  Timer1->start();
+  FMenuShown = true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool TForm1::FormCloseQuery() {
+  if (FStopped) return true;
+  TBusy busy(FBusyDepth);
+  const bool inGame = !FTitleShown && !FMenuShown;
+  if (inGame) {
+    PlaySound("WOpenFo");
+    if (!FDialogs->AskLeaveGame(this)) return false;
+  }
+  if (FMusic) FMusic->SetMusic(false);
+  if (!FFirstPaintPending) {
+    const TWriteOutcome saved = SaveSettings(SettingsPath(FDirs), FSettings, FClubBad);
+    if (!saved.Ok && !saved.Skipped) ShowRecordsMessage(saved.Message);
+  }
+  if (inGame && FSession.PlayerSlot >= 1 && FSession.PlayerSlot <= 5) {
+    const TWriteOutcome removed =
+        RemoveMember(FState.NetGame ? FNetClub : FLocalClub, FSession.PlayerSlot);
+    if (!removed.Ok && !removed.Skipped) ShowRecordsMessage(removed.Message);
+  }
+  Timer1->stop();
+  FState.GameRunning = false;
+  return true;
+}
+
+}  // namespace dorvessa

@@ -1,0 +1,245 @@
+#pragma once
+// TForm1: the main window. It owns everything that lives as long as the program: the game
+// state, the settings, the session of the player at the table, the loaded pictures and the
+// sounds. It shows three screens in turn (the title, the menu with the club, the table), turns
+// mouse clicks into calls of the game rules and the rules' events into pictures, flights and
+// sounds; it never decides a rule itself.
+//
+// Threading: everything runs on the GUI thread. A blocking hold (the 2000 ms capture pause,
+// a card flight, a synchronous sound) keeps the window painted and takes no input; while one
+// runs, Timer1Timer and every handler that would change the game return at once.
+#include <QCursor>
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "TAssets.h"
+#include "TMusicPlayer.h"
+#include "UCardFlight.h"
+#include "UClubFile.h"
+#include "UDorvInt.h"
+#include "URecordDirs.h"
+#include "USession.h"
+#include "USettings.h"
+#include "UTableView.h"
+#include "UTitleScreen.h"
+#include "UWindowDialogs.h"
+#include "UWindowPictures.h"
+#include "UWindowSound.h"
+class QAction;
+class QPainter;
+class QTime;
+class QMenu;
+class QPushButton;
+class QTimer;
+namespace dorvessa {
+class TForm1 : public QWidget {
+ public:
+  TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Controls by their designer names.
+  QPushButton* Button1;  // club members 1..5
+  QPushButton* Button2;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QPushButton* Button5;
+  QPushButton* Button6;   // "New Player"
+  QPushButton* Button7;   // "To Begin" / "Take" / "Next game"
+  QPushButton* Button8;   // "Exit to menu"
+  QPushButton* Button9;   // "Top Ten"
+  QPushButton* Button10;  // "Options"
+  QPushButton* Button11;  // "Exit"
+  QPushButton* BHistory;
+  QPushButton* BMode;
+  QPushButton* Panel4;  // the club header
+  QTimer* Timer1;
+  QMenu* PopupMenu1;
+  QAction* GenCount;
+  QAction* Quit;
+  QAction* ChangeName;
+  QAction* MSpeed;
+  QAction* Help;
+  QAction* About;
+  QAction* MRadio;
+  QAction* MChat;
+
+  // Handlers by their written names. Mouse coordinates are relative to the element.
+  void FormPaint();  // the first call runs the start-up steps
+  void FormKeyUp();
+  void Image1Click();
+  void Timer1Timer();
+  void ImageCards4MouseUp(Qt::MouseButton button, int x, int y);
+  void ImageCards4MouseMove(int x, int y);
+  void ImageStolMouseUp(Qt::MouseButton button, int x, int y);
+  void ImageStolMouseMove(int x, int y);
+  void FormMouseMove();
+  void ImageKonMouseEnter(const QPoint& globalAt);
+  void MemberButtonClick(int slot);  // Button1Click..Button6Click
+  void Button7Click();
+  void Button8Click();
+  void BModeClick();
+  void ImCaptionClick();  // steps the caption colour
+  void GenCountClick();
+  void QuitClick();
+  void ChangeNameClick();
+  void MSpeedClick();
+  void HelpClick();
+  void AboutClick();
+  // The end of a game: records, sounds, the end-of-game dialog, back to the menu screen.
+  void ExitToMenu(int32_t gameScore, int32_t gameDealNo, const std::string& extra);
+
+  // Screens and state, for the tests and the screen renderer.
+  bool TitleShown() const { return FTitleShown; }
+  bool MenuShown() const { return FMenuShown; }
+  bool Stopped() const { return FStopped; }
+  // Does the menu screen show its clock (the larger windows only)?
+  bool ClockShown() const;
+  const TGameState& State() const { return FState; }
+  TGameState& MutableState() { return FState; }
+  const TSettings& Settings() const { return FSettings; }
+  TSettings& MutableSettings() { return FSettings; }
+  const TSession& Session() const { return FSession; }
+  const TTableLayout& Layout() const { return FLayout; }
+  const TWindowSound& Sound() const { return *FSound; }
+  const QString& PointerCursorArea() const { return FCursorArea; }
+  // Frames of card flights shown since the window was made.
+  int FlightFrames() const { return FFlightFrames; }
+  // Tests: no sound and no wait at all (holds, flights' pauses).
+  void SetSilent(bool silent);
+  // The client area of the full-screen window size (default: the screen's).
+  void SetFullScreenClient(QSize size) { FFullScreenClient = size; }
+  // Applies WindowSize: scales, card slot, pictures, the table view.
+  void ApplyWindowSize();
+  // The pointing hand at seat 1..4; 0 hides it.
+  void ShowTurnPointer(int seat);
+  // Redraws the table from the state now (the renderer marks cards and picks one first).
+  void RefreshTable();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  class TWindowEvents;
+  class TWindowDialogSounds;
+  friend class TWindowEvents;
+  // Counts nested holds and handlers; Timer1Timer and the handlers do nothing while set.
+  class TBusy {
+   public:
+    explicit TBusy(int& depth) : FDepth(depth) { ++FDepth; }
+    ~TBusy() { --FDepth; }
+    TBusy(const TBusy&) = delete;
+    TBusy& operator=(const TBusy&) = delete;
+
+   private:
+    int& FDepth;
+  };
+
+  std::unique_ptr<TGameEvents> MakeEvents();
+  void FormCreate();
+  void FirstPaint();
+  bool FormCloseQuery();
+  void CreateControls();
+  void LeaveTitle();
+  void DrawTitleBase();
+  void DrawTitleTick();
+  void LayoutMenuScreen();
+  void RefreshMenuScreen();
+  void DrawMenuPicture();
+  QRect CaptionRect() const;
+  QRect ClockRect() const;
+  void DrawClock(QPainter& p, const QTime& now) const;
+  void ShowMenuControls(bool shown);
+  void ShowTableControls(bool shown);
+  void StartNewGame();
+  void BackToMenu();
+  void SetPopupForGame(bool inGame);
+  void UpdateCursor(const QPoint& at);
+  // The program's own cursors when the setting asks for them and the archive has them.
+  void LoadOwnCursors(const TResourceLibrary& own);
+  void SetPointer(bool hand);
+  QSize TableClientSize() const;
+  // Holds the window for ms milliseconds, painted and deaf to input.
+  void Hold(int ms);
+  void PlaySound(std::string_view name);
+  void ShowRecordsMessage(const TRecordsMessage& message);
+  // Attention boxes for the libraries the last loads did not find (their fall-backs are used).
+  void ReportMissingLibraries();
+  TDialogContext DialogContext() const;
+  QString PlayerDisplayName() const;
+  void UpdatePlates();
+  // Card flights: the window's picture without the moving cards is `clean`.
+  void FlyCard(TPoint from, TPoint to, bool eraseAtEnd, TCard card, const QImage& clean);
+  void FlyCardGroup(int seat, const std::vector<TFlyingCard>& cards, const QImage& clean);
+  void FlightPause();
+  void ShowFlightFrame(const QRect& rect);
+  QImage WindowPicture(const TGameState& s) const;
+
+  // One animated picture of the menu screen: its frames, their delays, where it stands.
+  struct TMenuGif {
+    std::vector<QImage> Frames;
+    std::vector<int> Delays;
+    std::size_t Frame = 0;
+    int Elapsed = 0;
+  };
+  void PaintMenuGifs(QPainter& p) const;
+
+  std::unique_ptr<TWindowDialogs> FDialogs;
+  std::unique_ptr<TDialogSounds> FDialogSounds;
+  std::unique_ptr<TAssetDialogPictures> FDialogPictures;
+  std::vector<TMenuGif> FMenuGifs;
+  std::array<QImage, 6> FFlames;
+  int FFlamePhase = 0;
+  std::unique_ptr<TAssets> FAssets;
+  std::unique_ptr<TWindowPictures> FPictures;
+  std::unique_ptr<TWindowSound> FSound;
+  std::unique_ptr<TMusicPlayer> FMusic;
+  std::unique_ptr<TGameEvents> FEvents;
+  std::unique_ptr<TTableView> FView;
+  TGameState FState;
+  TSettings FSettings;
+  TSession FSession;
+  TRecordDirs FDirs;
+  TClubFile FLocalClub;
+  TClubFile FNetClub;
+  TAssetChoice FChoice;
+  TScale FScale;
+  TTableLayout FLayout;
+  TTableTexts FTexts;
+  TFlightPace FPace;
+  QSize FFullScreenClient;
+  TWelcomeAnswer FWelcome;  // the newcomer's name and password for the session's start
+  std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
+  QString FCursorArea;
+  std::optional<QCursor> FOwnArrow;
+  std::optional<QCursor> FOwnHand;
+  QImage FTitleImage;
+  QImage FMenuImage;
+  QImage FTableImage;
+  QImage FFlightImage;  // the work copy while cards fly
+  bool FTableDirty = true;
+  bool FTitleShown = true;
+  bool FMenuShown = false;
+  bool FFirstPaintPending = true;
+  bool FStopped = false;
+  bool FSilent = false;
+  bool FClubBad = false;
+  bool FFlying = false;
+  bool FDealInfoShown = false;
+  int FBusyDepth = 0;
+  int FTitleTicks = 0;
+  TTitleRing FTitleRing;
+  TButtonCaption FButton7Caption = TButtonCaption::ToBegin;
+  int FNoMoveSeat = 0;
+  qint64 FLastFlightEvents = 0;
+  int FFlightFrames = 0;
+};
+}  // namespace dorvessa

@@ -1,0 +1,46 @@
+#pragma once
+// TScriptedDialogs: dialogs that answer from a script instead of asking a person, for the
+// screen renderer and the window's tests. Every dialog opened is logged by its name, so a
+// test sees what a person would have been shown.
+#include <deque>
+#include <string>
+#include <vector>
+#include "UWindowDialogs.h"
+namespace dorvessa {
+class TScriptedDialogs : public TWindowDialogs {
+ public:
+  // Answers used in order; when they run out the welcome dialog is cancelled and questions
+  // are answered No.
+  std::deque<TWelcomeAnswer> Welcome;
+  std::deque<bool> YesNo;
+  std::deque<TWelcomeAnswer> NewNames;
+  // What was opened: "Welcome", "NewName", "GameInformation", "Question", "Message", "Speed",
+  // "EndGame", "Help", "About"; with the last texts shown.
+  std::vector<std::string> Log;
+  std::vector<QString> Texts;
+  TCount LastCount;
+  TCycleEntry LastPlace;
+
+  TWelcomeAnswer OpenWelcome(QWidget*, int slot, const std::string&, const std::string&) override;
+  std::optional<TWelcomeAnswer> AskNewName(QWidget*, const std::string&) override;
+  void ShowGameInformation(QWidget*, const TCount& count, const std::string& player) override;
+  bool AskAbandonGame(QWidget*) override { return Answer(); }
+  bool AskLeaveGame(QWidget*) override { return Answer(); }
+  void ShowRecordsMessage(QWidget*, const TRecordsMessage& message) override;
+  void ShowError(QWidget*, const QString& text) override;
+  void ShowNameChanged(QWidget*, const QString& name) override;
+  void ShowMissingLibrary(QWidget*, const std::string& fileName) override {
+    Log.push_back("MissingLibrary");
+    Texts.push_back(QString::fromStdString(fileName));
+  }
+  void OpenSpeed(QWidget*, TSettings&) override { Log.push_back("Speed"); }
+  void ShowEndGame(QWidget*, const TCycleEntry& place) override;
+  void ShowHelp(QWidget*) override { Log.push_back("Help"); }
+  void ShowAbout(QWidget*) override { Log.push_back("About"); }
+  // The number of times a dialog was opened.
+  int Count(const std::string& name) const;
+
+ private:
+  bool Answer();
+};
+}  // namespace dorvessa

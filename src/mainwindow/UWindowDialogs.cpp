@@ -1,0 +1,75 @@
+#include "UWindowDialogs.h"
+
+#include "FAbout.h"
+#include "FCount.h"
+#include "FEndGame.h"
+#include "FPassword.h"
+#include "FSpeed.h"
+#include "UDialogMessages.h"
+#include "UHelp.h"
+#include "UWords.h"
+
+namespace dorvessa {
+
+namespace {
+
+class TGameDialogs : public TWindowDialogs {
+ public:
+  TWelcomeAnswer OpenWelcome(QWidget* parent, int slot, const std::string& clubPath,
+                             const std::string& lastName) override {
+    TWelcomeSetup setup;
+    setup.Slot = slot;
+    setup.ClubPath = clubPath;
+    setup.LastName = lastName;
+    const TWelcomeResult result = dorvessa::OpenWelcome(parent, setup, CurrentContext());
+    return {result.SetupDone, result.Name, result.Password};
+  }
+
+  std::optional<TWelcomeAnswer> AskNewName(QWidget* parent, const std::string& current) override {
+    const TWelcomeResult result = OpenRename(parent, current, CurrentContext());
+    if (!result.SetupDone) return std::nullopt;
+    return TWelcomeAnswer{true, result.Name, result.Password};
+  }
+
+  void ShowGameInformation(QWidget* parent, const TCount& count,
+                           const std::string& playerName) override {
+    TFormCount form(count, playerName, TPlayMode::Club, 1, CurrentContext(), parent);
+    form.exec();
+  }
+
+  bool AskAbandonGame(QWidget* parent) override { return dorvessa::AskAbandonGame(parent); }
+  bool AskLeaveGame(QWidget* parent) override { return dorvessa::AskLeaveGame(parent); }
+
+  void ShowRecordsMessage(QWidget* parent, const TRecordsMessage& message) override {
+    dorvessa::ShowRecordsMessage(parent, message);
+  }
+  void ShowError(QWidget* parent, const QString& text) override { ShowErrorBox(parent, text); }
+  void ShowNameChanged(QWidget* parent, const QString& name) override {
+    dorvessa::ShowNameChanged(parent, name);
+  }
+
+  void ShowMissingLibrary(QWidget* parent, const std::string& fileName) override {
+    dorvessa::ShowMissingLibrary(parent, QString::fromStdString(fileName));
+  }
+
+  void OpenSpeed(QWidget* parent, TSettings& settings) override {
+    OpenSpeedDialog(parent, settings, CurrentContext());
+  }
+
+  void ShowEndGame(QWidget* parent, const TCycleEntry& place) override {
+    TFormEndGame form(ClubEndGameInput(place, false, false), CurrentContext(), parent);
+    form.exec();
+  }
+
+  void ShowHelp(QWidget* parent) override { OpenHelp(parent, Language()); }
+
+  void ShowAbout(QWidget* parent) override { dorvessa::ShowAbout(parent, CurrentContext()); }
+};
+
+}  // namespace
+
+std::unique_ptr<TWindowDialogs> MakeWindowDialogs() {
+  return std::make_unique<TGameDialogs>();
+}
+
+}  // namespace dorvessa

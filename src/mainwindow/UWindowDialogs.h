@@ -1,0 +1,60 @@
+#pragma once
+// TWindowDialogs: the modal dialogs the main window opens, behind one interface so that the
+// window's own logic (and its end-to-end test, which answers them itself) does not depend on
+// how a dialog looks. The window hands in plain data and gets plain answers; a dialog never
+// changes the game state. MakeWindowDialogs() gives the game's own dialogs (the dialogs
+// library), which play their own sounds through the context the window provides.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include "UClubMembers.h"
+#include "UDialogKit.h"
+#include "USession.h"
+#include "USettings.h"
+class QWidget;
+namespace dorvessa {
+// What the welcome (log-in) dialog leaves: whether the player passed its checks, the name
+// (cp1251, trimmed, at most 20) and the plain password (cp1251, at most five).
+struct TWelcomeAnswer {
+  bool SetupDone = false;
+  std::string Name;
+  std::string Password;
+};
+class TWindowDialogs {
+ public:
+  virtual ~TWindowDialogs() = default;
+  // Sounds, pictures and look for the next dialog; set by the window that owns this.
+  std::function<TDialogContext()> Context;
+  // Slot 1..5: the club member of that row logs in (its name fixed, its password checked
+  // against the club file at clubPath); slot 6: a newcomer types name and password twice,
+  // `lastName` (cp1251) proposed.
+  virtual TWelcomeAnswer OpenWelcome(QWidget* parent, int slot, const std::string& clubPath,
+                                     const std::string& lastName) = 0;
+  // "To change a name": the new name and password, nothing when cancelled.
+  virtual std::optional<TWelcomeAnswer> AskNewName(QWidget* parent, const std::string& current) = 0;
+  virtual void ShowGameInformation(QWidget* parent, const TCount& count,
+                                   const std::string& playerName) = 0;
+  // Yes/No questions of the main window.
+  virtual bool AskAbandonGame(QWidget* parent) = 0;
+  virtual bool AskLeaveGame(QWidget* parent) = 0;
+  // Error and warning boxes of the records (nothing for an empty message).
+  virtual void ShowRecordsMessage(QWidget* parent, const TRecordsMessage& message) = 0;
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  virtual void ShowNameChanged(QWidget* parent, const QString& name) = 0;
+  // The attention box of a resource library that is not installed.
+  virtual void ShowMissingLibrary(QWidget* parent, const std::string& fileName) = 0;
+  // The game speed dialog: writes Speed into the settings.
+  virtual void OpenSpeed(QWidget* parent, TSettings& settings) = 0;
+  // The end of a 20-deal cycle: the place reached among the best cycles (0 none) and the
+  // cycle score. Plays its own sound.
+  virtual void ShowEndGame(QWidget* parent, const TCycleEntry& place) = 0;
+  virtual void ShowHelp(QWidget* parent) = 0;
+  virtual void ShowAbout(QWidget* parent) = 0;
+
+ protected:
+  TDialogContext CurrentContext() const { return Context ? Context() : TDialogContext{}; }
+};
+std::unique_ptr<TWindowDialogs> MakeWindowDialogs();
+}  // namespace dorvessa

@@ -1,0 +1,49 @@
+#include "UWindowSound.h"
+
+#include <QByteArray>
+
+#include "UDirectories.h"
+#include "USoundNames.h"
+#include "UWords.h"
+
+namespace dorvessa {
+
+bool IsSynchronousSound(std::string_view name) {
+  for (const TGameSound& sound : GameSounds()) {
+    if (name == sound.FName) return sound.FSynchronous;
+  }
+  return false;
+}
+
+TWindowSound::TWindowSound(const TAssets& assets, QObject* parent)
+    : QObject(parent), FAssets(assets) {}
+
+void TWindowSound::PlayResourceSound(std::string_view name, bool synchronous, bool enabled) {
+  if (!enabled) return;
+  FLast = std::string(name);
+  if (FSilent) return;
+  const std::vector<uint8_t> wav = FAssets.OwnData(name);
+  if (wav.empty()) return;
+  FOutput.Play(
+      QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())),
+      synchronous);
+}
+
+bool TWindowSound::SpeakCard(TCard card, bool synchronous) {
+  if (!FVoicesTried) {
+    FVoicesTried = true;
+    FVoices = OpenResourceLibrary(VoiceLibraryFile);
+  }
+  if (!FVoices) return false;
+  const std::string name = VoiceResourceName(card, Language());
+  FLast = name;
+  if (FSilent || name.empty()) return true;
+  if (const auto wav = FVoices->Find(ResRcData, name)) {
+    FOutput.Play(
+        QByteArray(reinterpret_cast<const char*>(wav->data()), static_cast<qsizetype>(wav->size())),
+        synchronous);
+  }
+  return true;
+}
+
+}  // namespace dorvessa

@@ -1,0 +1,107 @@
+// Renders the main window's screens to PNG files: title-<size>.png, menu-<size>.png and
+// table-<size>.png for window sizes 1..5 (full screen as a 1920 x 1080 client). The records
+// live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "FMain.h"
+#include "UDialogKit.h"
+#include "UOwnArchive.h"
+#include "UScriptedDialogs.h"
+
+namespace dorvessa {
+namespace {
+
+TCard Card(char rank, char suit) {
+  return {rank, suit};
+}
+
+void PutHand(TGameState& s, int seat, std::initializer_list<TCard> cards) {
+  int place = 1;
+  for (int p = 1; p <= 4; ++p) s.Hands[seat][p] = EmptyCard;
+  for (const TCard c : cards) s.Hands[seat][place++] = c;
+  s.HandCount[seat] = static_cast<uint8_t>(cards.size());
+}
+
+// A moment of a deal: the local player has played the eight of spades to the centre, marked
+// the three of hearts and the five of clubs, and the table shows five more cards.
+void SetMidDeal(TGameState& s) {
+  PutHand(s, 1, {Card('2', SuitHearts), Card('4', SuitSpades), Card('6', SuitDiamonds)});
+  PutHand(s, 2, {Card('7', SuitClubs), Card(RankJack, SuitHearts), Card('9', SuitSpades)});
+  PutHand(s, 3, {Card(RankAce, SuitClubs), Card(RankTen, SuitSpades), Card('3', SuitDiamonds)});
+  PutHand(s, 4, {Card(RankKing, SuitHearts), Card(RankTen, SuitDiamonds), Card('2', SuitClubs)});
+  for (int slot = 1; slot <= 9; ++slot) s.Table[slot] = EmptyCard;
+  s.Table[1] = Card('3', SuitHearts);
+  s.Table[2] = Card('5', SuitClubs);
+  s.Table[3] = Card('9', SuitDiamonds);
+  s.Table[5] = Card(RankQueen, SuitSpades);
+  s.Table[6] = Card('4', SuitHearts);
+  s.Table[8] = Card('7', SuitDiamonds);
+  s.Table[9] = Card('8', SuitSpades);
+  s.Selected.Clear();
+  s.Selected.Include(1);
+  s.Selected.Include(2);
+  s.Selected.Include(9);
+  s.SelectedHandCard = 2;
+  s.DeckLeft = 16;
+  s.Turn = LocalSeat;
+  s.GameTotal[1] = 3;
+  s.GameTotal[2] = 1;
+  s.GameTotal[3] = 4;
+  s.GameTotal[4] = 6;
+}
+
+bool Save(QWidget& w, const QString& file) {
+  const bool ok = w.grab().save(file);
+  std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(file));
+  return ok;
+}
+
+}  // namespace
+}  // namespace dorvessa
+
+int main(int argc, char* argv[]) {
+  using namespace dorvessa;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: dorvessa4-shot OUTDIR\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
+  QApplication app(argc, argv);
+  SubstituteProgramFonts();
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  bool ok = true;
+  for (int size = 1; size <= 5; ++size) {
+    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+    if (!own) return 1;
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    dialogs->Welcome.push_back({true, "Alexandra", "abc"});
+    TForm1 form(std::move(*own), std::move(dialogs));
+    form.SetSilent(true);
+    form.SetFullScreenClient({1920, 1080});
+    form.FormPaint();
+    for (int tick = 0; tick < 37; ++tick) form.Timer1Timer();
+    const QString suffix = QStringLiteral("-%1.png").arg(size);
+    ok = Save(form, out + QStringLiteral("/title") + suffix) && ok;
+    form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
+    form.MutableSettings().FlyCards = false;
+    form.ApplyWindowSize();
+    form.FormKeyUp();
+    ok = Save(form, out + QStringLiteral("/menu") + suffix) && ok;
+    form.MemberButtonClick(6);
+    form.Button7Click();  // "To Begin": the button becomes "Take"
+    form.Timer1->stop();
+    SetMidDeal(form.MutableState());
+    form.Button7->setEnabled(true);  // the marked three and five take the eight
+    form.ShowTurnPointer(LocalSeat);
+    ok = Save(form, out + QStringLiteral("/table") + suffix) && ok;
+  }
+  return ok ? 0 : 1;
+}
