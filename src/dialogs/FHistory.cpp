@@ -134,9 +134,18 @@ void TFHistory::ApplyLanguage() {
   QFont bold = FTable->font();
   bold.setBold(true);
   const QFontMetrics metrics(bold);
+  // The widest contents a column holds (the kind column: the longest of the four kinds).
+  QString kinds;
+  for (const char kind : {'L', 'N', 'A', 'T'})
+    if (WordText(KindRow(kind)).size() > kinds.size()) kinds = WordText(KindRow(kind));
+  const QString samples[] = {
+      QStringLiteral("00:00"),    QStringLiteral("00.00.0000"), QString(), QStringLiteral("000"),
+      QStringLiteral("-0000000"), QStringLiteral("0000,00"),    kinds};
+  const QFontMetrics cellMetrics(FTable->font());
   int total = 0;
   for (int c = 0; c < 7; ++c) {
-    const int width = std::max(ColumnWidths[c], metrics.horizontalAdvance(texts[c]) + 14);
+    const int width = std::max({ColumnWidths[c], metrics.horizontalAdvance(texts[c]) + 14,
+                                cellMetrics.horizontalAdvance(samples[c]) + 12});
     FTable->setColumnWidth(c, width);
     total += width;
   }

@@ -25,6 +25,7 @@
 #include "UDialogMessages.h"
 #include "UDialogParts.h"
 #include "UDownload.h"
+#include "UScaling.h"
 #include "USettings.h"
 #include "UWordsRows.h"
 
@@ -446,6 +447,7 @@ QWidget* TFormOptions::BuildFonts() {
   connect(FFontFace, &QComboBox::currentTextChanged, this, [this](const QString& face) {
     const int k = std::max(0, FFontKind->currentIndex());
     FSettings.FontName[static_cast<std::size_t>(k)] = face.toStdString();
+    ShowFontSample();
     FHost.OnFontsChanged();
   });
   FFontScale = new QSpinBox(page);
@@ -455,6 +457,7 @@ QWidget* TFormOptions::BuildFonts() {
     if (scale < 50 || scale > 150) return;
     const int k = std::max(0, FFontKind->currentIndex());
     FSettings.FontScale[static_cast<std::size_t>(k)] = scale;
+    ShowFontSample();
     FHost.OnFontsChanged();
   });
   auto* form = new QGridLayout;
@@ -465,6 +468,11 @@ QWidget* TFormOptions::BuildFonts() {
   form->addWidget(FFontScale, 1, 1, Qt::AlignLeft);
   form->setColumnStretch(1, 1);
   column->addLayout(form);
+  FFontSample = new QLabel(page);
+  FFontSample->setAlignment(Qt::AlignCenter);
+  FFontSample->setMinimumHeight(FontPixelSize(22, 150) + 12);
+  SetTextColour(FFontSample, ValueColour);
+  column->addWidget(FFontSample);
 
   FFontDefault = MakeCommandButton(page, FContext);
   FFontDefault->setFont(FContext.RoleFont(1, 14, true));
@@ -667,6 +675,7 @@ void TFormOptions::ApplyLanguage() {
   ShowDesigns();
   ShowLibraries();
   ShowBackgroundState();
+  ShowFontSample();
 }
 
 void TFormOptions::FillWindowSizes() {
@@ -696,6 +705,15 @@ void TFormOptions::ShowFontKind() {
   if (FFontFace->findText(face) < 0) FFontFace->addItem(face);
   FFontFace->setCurrentIndex(FFontFace->findText(face));
   FFontScale->setValue(std::clamp(FSettings.FontScale[at], 50, 150));
+  ShowFontSample();
+}
+
+void TFormOptions::ShowFontSample() {
+  const auto at = static_cast<std::size_t>(std::max(0, FFontKind->currentIndex()));
+  QFont font(QString::fromStdString(FSettings.FontName[at]));
+  font.setPixelSize(FontPixelSize(22, std::clamp(FSettings.FontScale[at], 50, 150)));
+  FFontSample->setFont(font);
+  FFontSample->setText(WordText(Words::GameName) + QStringLiteral("  AaBb 0123"));
 }
 
 void TFormOptions::ShowBackMode() {

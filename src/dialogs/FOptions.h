@@ -161,6 +161,7 @@ class TFormOptions : public QDialog {
   void FillBox(QComboBox* box, const std::vector<TWordRow>& rows, int current);
 
   void ShowFontKind();
+  void ShowFontSample();
   void ShowBackMode();
   void ShowGifState();
   void ShowSamples();
@@ -202,6 +203,7 @@ class TFormOptions : public QDialog {
   QComboBox* FFontKind = nullptr;
   QComboBox* FFontFace = nullptr;
   QSpinBox* FFontScale = nullptr;
+  QLabel* FFontSample = nullptr;
   QPushButton* FFontDefault = nullptr;
   QComboBox* FBackground = nullptr;
   QComboBox* FColour = nullptr;

@@ -53,7 +53,8 @@ std::string WriteSampleClub(const QTemporaryDir& dir) {
 }
 
 // The window's side of the options dialog for the pictures: a large screen, the card and back
-// pictures of the own archive when there is one, the graphics library and two others missing.
+// pictures of the own archive (large pictures, name + "B") when there is one, the graphics library
+// and two others missing.
 class TShotOptionsHost : public TOptionsHost {
  public:
   explicit TShotOptionsHost(const TDialogPictures* pictures) : FPictures(pictures) {}
@@ -81,11 +82,11 @@ class TShotOptionsHost : public TOptionsHost {
     std::vector<QImage> cards;
     for (const TCard card : {TCard{RankAce, SuitHearts}, TCard{RankKing, SuitDiamonds},
                              TCard{RankQueen, SuitClubs}, TCard{RankJack, SuitSpades}})
-      cards.push_back(FPictures ? FPictures->Picture(CardAssetName(card)) : QImage());
+      cards.push_back(FPictures ? FPictures->Picture(CardAssetName(card) + "B") : QImage());
     return cards;
   }
   QImage SampleBack() const override {
-    return FPictures ? FPictures->Picture(BackResourceName(1, 0, 1, false)) : QImage();
+    return FPictures ? FPictures->Picture(BackResourceName(1, 0, 1, false) + "B") : QImage();
   }
   QSize ScreenSize() const override { return {1920, 1080}; }
   TLibraryCheck CheckLibraries() const override {
@@ -218,8 +219,7 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
       TSettings settings = DefaultSettings("Mr.X");
       settings.Language = static_cast<uint8_t>(language);
       settings.AuxDesign = static_cast<uint8_t>(design);
-      settings.CardSet = 3;
-      settings.DeckBack = 9;
+      settings.DeckAlwaysOne = true;
       TShotOptionsHost host(pictures);
       TFormOptions form(settings, host, context);
       form.Tabs()->setCurrentIndex(static_cast<int>(tab - tabs.begin()));
