@@ -210,6 +210,36 @@ QLabel* TFormOptions::Label(TWordRow row, QWidget* parent) {
   return label;
 }
 
+QGridLayout* TFormOptions::LabelledRows(QWidget* page,
+                                        std::initializer_list<std::pair<TWordRow, QWidget*>> rows) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(12);
+  int r = 0;
+  for (const auto& [row, widget] : rows) {
+    grid->addWidget(Label(row, page), r, 0);
+    // Number boxes keep their own width; lists take the row.
+    if (qobject_cast<QSpinBox*>(widget))
+      grid->addWidget(widget, r, 1, Qt::AlignLeft);
+    else
+      grid->addWidget(widget, r, 1);
+    ++r;
+  }
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+QCheckBox* TFormOptions::SettingBox(QWidget* parent, TWordRow row, bool TSettings::*field,
+                                    void (TOptionsHost::*notify)()) {
+  auto* box = new QCheckBox(parent);
+  box->setChecked(FSettings.*field);
+  Caption(box, row);
+  connect(box, &QCheckBox::toggled, this, [this, field, notify](bool on) {
+    FSettings.*field = on;
+    (FHost.*notify)();
+  });
+  return box;
+}
+
 void TFormOptions::Caption(QAbstractButton* button, TWordRow row) {
   FCaptions.push_back([button, row] { button->setText(WordText(row)); });
 }
@@ -233,69 +263,37 @@ void TFormOptions::FillBox(QComboBox* box, const std::vector<TWordRow>& rows, in
 QWidget* TFormOptions::BuildGeneral() {
   auto* page = new QWidget(this);
   QVBoxLayout* column = PageColumn(page);
-  auto check = [this, page](QCheckBox*& box, TWordRow row, bool value, auto apply) {
-    box = new QCheckBox(page);
-    box->setChecked(value);
-    Caption(box, row);
-    connect(box, &QCheckBox::toggled, this, apply);
-    return box;
+  struct TBox {
+    QCheckBox*& Box;
+    TWordRow Row;
+    bool TSettings::*Field;
+    void (TOptionsHost::*Notify)();
   };
+  const TBox boxes[] = {
+      {FSound, Words::OptSound, &TSettings::SoundOn, &TOptionsHost::OnSoundChanged},
+      {FMusic, Words::OptMusic, &TSettings::MusicOn, &TOptionsHost::OnMusicChanged},
+      {FGifAnimation, Words::OptGifAnimation, &TSettings::GifAnimation,
+       &TOptionsHost::OnGifAnimationChanged},
+      {FFlyCards, Words::OptFlyCards, &TSettings::FlyCards, &TOptionsHost::OnFlyCardsChanged},
+      {FCursor, Words::OptRedCursor, &TSettings::OwnCursor, &TOptionsHost::OnCursorChanged},
+      {FNewButtons, Words::OptNewButtons, &TSettings::NewButtons,
+       &TOptionsHost::OnNewButtonsChanged},
+      {FMultiplayer, Words::OptMultiplayer, &TSettings::NetGame, &TOptionsHost::OnNetGameChanged},
+      {FRadioList, Words::OptRadioList, &TSettings::RadioListFromServer,
+       &TOptionsHost::OnRadioListChanged}};
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(24);
-  grid->addWidget(check(FSound, Words::OptSound, FSettings.SoundOn,
-                        [this](bool on) {
-                          FSettings.SoundOn = on;
-                          FHost.OnSoundChanged();
-                        }),
-                  0, 0);
-  grid->addWidget(check(FMusic, Words::OptMusic, FSettings.MusicOn,
-                        [this](bool on) {
-                          FSettings.MusicOn = on;
-                          FHost.OnMusicChanged();
-                        }),
-                  1, 0);
-  grid->addWidget(check(FGifAnimation, Words::OptGifAnimation, FSettings.GifAnimation,
-                        [this](bool on) {
-                          FSettings.GifAnimation = on;
-                          FContext.Look.GifAnimation = on;
-                          FHost.OnGifAnimationChanged();
-                        }),
-                  2, 0);
-  grid->addWidget(check(FFlyCards, Words::OptFlyCards, FSettings.FlyCards,
-                        [this](bool on) {
-                          FSettings.FlyCards = on;
-                          FHost.OnFlyCardsChanged();
-                        }),
-                  3, 0);
-  grid->addWidget(check(FCursor, Words::OptRedCursor, FSettings.OwnCursor,
-                        [this](bool on) {
-                          FSettings.OwnCursor = on;
-                          FHost.OnCursorChanged();
-                        }),
-                  0, 1);
-  grid->addWidget(check(FNewButtons, Words::OptNewButtons, FSettings.NewButtons,
-                        [this](bool on) {
-                          FSettings.NewButtons = on;
-                          FHost.OnNewButtonsChanged();
-                        }),
-                  1, 1);
-  grid->addWidget(check(FMultiplayer, Words::OptMultiplayer, FSettings.NetGame,
-                        [this](bool on) {
-                          FSettings.NetGame = on;
-                          FHost.OnNetGameChanged();
-                        }),
-                  2, 1);
-  grid->addWidget(check(FRadioList, Words::OptRadioList, FSettings.RadioListFromServer,
-                        [this](bool on) {
-                          FSettings.RadioListFromServer = on;
-                          FHost.OnRadioListChanged();
-                        }),
-                  3, 1);
+  for (int i = 0; i < 8; ++i) {
+    const TBox& b = boxes[i];
+    b.Box = SettingBox(page, b.Row, b.Field, b.Notify);
+    grid->addWidget(b.Box, i % 4, i / 4);
+  }
+  // The dialog's own animations follow the setting too.
+  connect(FGifAnimation, &QCheckBox::toggled, this,
+          [this](bool on) { FContext.Look.GifAnimation = on; });
   column->addLayout(grid);
   column->addSpacing(6);
 
-  auto* form = new QGridLayout;
-  form->setHorizontalSpacing(12);
   FLanguage = new QComboBox(page);
   for (int i = 0; i < LanguageCount; ++i) FLanguage->addItem(QtText(LanguageInfo(i).FNativeName));
   FLanguage->setCurrentIndex(std::clamp(int{FSettings.Language}, 0, LanguageCount - 1));
@@ -306,8 +304,6 @@ QWidget* TFormOptions::BuildGeneral() {
     ApplyLanguage();
     FHost.OnLanguageChanged();
   });
-  form->addWidget(Label(Words::OptLanguage, page), 0, 0);
-  form->addWidget(FLanguage, 0, 1);
 
   FWindowSize = new QComboBox(page);
   connect(FWindowSize, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -330,10 +326,8 @@ QWidget* TFormOptions::BuildGeneral() {
     ShowGifState();
     ShowSamples();
   });
-  form->addWidget(Label(Words::OptWindowSize, page), 1, 0);
-  form->addWidget(FWindowSize, 1, 1);
-  form->setColumnStretch(1, 1);
-  column->addLayout(form);
+  column->addLayout(
+      LabelledRows(page, {{Words::OptLanguage, FLanguage}, {Words::OptWindowSize, FWindowSize}}));
   column->addSpacing(6);
 
   FSpeed = MakeCommandButton(page, FContext);
@@ -416,13 +410,8 @@ QWidget* TFormOptions::BuildGame() {
   auto* group = new QGroupBox(page);
   Caption(group, Words::OptMain);
   auto* inner = new QVBoxLayout(group);
-  FFigures = new QCheckBox(group);
-  Caption(FFigures, Words::FiguresHasPoints);
-  FFigures->setChecked(FSettings.FiguresHavePoints);
-  connect(FFigures, &QCheckBox::toggled, this, [this](bool on) {
-    FSettings.FiguresHavePoints = on;
-    FHost.OnFiguresHavePointsChanged();
-  });
+  FFigures = SettingBox(group, Words::FiguresHasPoints, &TSettings::FiguresHavePoints,
+                        &TOptionsHost::OnFiguresHavePointsChanged);
   inner->addWidget(FFigures);
   column->addWidget(group);
   column->addStretch();
@@ -460,14 +449,8 @@ QWidget* TFormOptions::BuildFonts() {
     ShowFontSample();
     FHost.OnFontsChanged();
   });
-  auto* form = new QGridLayout;
-  form->setHorizontalSpacing(12);
-  form->addWidget(Label(Words::OptFont, page), 0, 0);
-  form->addWidget(FFontFace, 0, 1);
-  form->addWidget(Label(Words::OptScale, page), 1, 0);
-  form->addWidget(FFontScale, 1, 1, Qt::AlignLeft);
-  form->setColumnStretch(1, 1);
-  column->addLayout(form);
+  column->addLayout(
+      LabelledRows(page, {{Words::OptFont, FFontFace}, {Words::OptScale, FFontScale}}));
   FFontSample = new QLabel(page);
   FFontSample->setAlignment(Qt::AlignCenter);
   FFontSample->setMinimumHeight(FontPixelSize(22, 150) + 12);
@@ -500,14 +483,8 @@ QWidget* TFormOptions::BuildBackground() {
   };
   connect(FBackground, &QComboBox::currentIndexChanged, this, chosen);
   connect(FColour, &QComboBox::currentIndexChanged, this, chosen);
-  auto* form = new QGridLayout;
-  form->setHorizontalSpacing(12);
-  form->addWidget(Label(Words::TabBackground, page), 0, 0);
-  form->addWidget(FBackground, 0, 1);
-  form->addWidget(Label(Words::OptColour, page), 1, 0);
-  form->addWidget(FColour, 1, 1);
-  form->setColumnStretch(1, 1);
-  column->addLayout(form);
+  column->addLayout(
+      LabelledRows(page, {{Words::TabBackground, FBackground}, {Words::OptColour, FColour}}));
   column->addStretch();
   return page;
 }
@@ -537,14 +514,9 @@ QWidget* TFormOptions::BuildSaveGames() {
     FSettings.GifFrameDelay = ms;
     FHost.OnGifRecordingChanged();
   });
-  auto* form = new QGridLayout;
-  form->setHorizontalSpacing(12);
-  form->addWidget(Label(Words::OptCaptureArea, page), 0, 0);
-  form->addWidget(FCaptureArea, 0, 1);
-  FDelayLabel = Label(Words::OptFrameDelay, page);
-  form->addWidget(FDelayLabel, 1, 0);
-  form->addWidget(FFrameDelay, 1, 1, Qt::AlignLeft);
-  form->setColumnStretch(1, 1);
+  QGridLayout* form = LabelledRows(
+      page, {{Words::OptCaptureArea, FCaptureArea}, {Words::OptFrameDelay, FFrameDelay}});
+  FDelayLabel = qobject_cast<QLabel*>(form->itemAtPosition(1, 0)->widget());
   column->addLayout(form);
   column->addStretch();
   return page;
@@ -560,34 +532,17 @@ QWidget* TFormOptions::BuildDesign() {
     connect(box, &QComboBox::currentIndexChanged, this, [this](int i) {
       if (i >= 0) ChooseDesign();
     });
-  auto* form = new QGridLayout;
-  form->setHorizontalSpacing(12);
-  form->addWidget(Label(Words::OptMainMenu, page), 0, 0);
-  form->addWidget(FMainMenuDesign, 0, 1);
-  form->addWidget(Label(Words::OptGameTable, page), 1, 0);
-  form->addWidget(FTableDesign, 1, 1);
-  form->addWidget(Label(Words::OptDialogs, page), 2, 0);
-  form->addWidget(FDialogDesign, 2, 1);
-  form->setColumnStretch(1, 1);
-  column->addLayout(form);
+  column->addLayout(LabelledRows(page, {{Words::OptMainMenu, FMainMenuDesign},
+                                        {Words::OptGameTable, FTableDesign},
+                                        {Words::OptDialogs, FDialogDesign}}));
 
   auto* salute = new QGroupBox(page);
   Caption(salute, Words::OptSalute);
   auto* row = new QHBoxLayout(salute);
-  FSaluteButtons = new QCheckBox(salute);
-  Caption(FSaluteButtons, Words::OptButtons);
-  FSaluteButtons->setChecked(FSettings.SaluteButtons);
-  connect(FSaluteButtons, &QCheckBox::toggled, this, [this](bool on) {
-    FSettings.SaluteButtons = on;
-    FHost.OnSaluteChanged();
-  });
-  FSaluteCards = new QCheckBox(salute);
-  Caption(FSaluteCards, Words::OptCards);
-  FSaluteCards->setChecked(FSettings.SaluteCards);
-  connect(FSaluteCards, &QCheckBox::toggled, this, [this](bool on) {
-    FSettings.SaluteCards = on;
-    FHost.OnSaluteChanged();
-  });
+  FSaluteButtons = SettingBox(salute, Words::OptButtons, &TSettings::SaluteButtons,
+                              &TOptionsHost::OnSaluteChanged);
+  FSaluteCards =
+      SettingBox(salute, Words::OptCards, &TSettings::SaluteCards, &TOptionsHost::OnSaluteChanged);
   row->addWidget(FSaluteButtons);
   row->addWidget(FSaluteCards);
   row->addStretch();

@@ -9,7 +9,9 @@
 // the program runs.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QDialog>
@@ -22,6 +24,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -156,6 +159,12 @@ class TFormOptions : public QDialog {
   // Caption helpers: the text follows the language.
   QLabel* Label(TWordRow row, QWidget* parent);
   void Caption(QAbstractButton* button, TWordRow row);
+  // Rows of a caption and its control.
+  QGridLayout* LabelledRows(QWidget* page,
+                            std::initializer_list<std::pair<TWordRow, QWidget*>> rows);
+  // A check box of a setting: shows the field, writes it when toggled and tells the window.
+  QCheckBox* SettingBox(QWidget* parent, TWordRow row, bool TSettings::*field,
+                        void (TOptionsHost::*notify)());
   void Caption(QGroupBox* box, TWordRow row);
   // Combo entries from word rows, the current one chosen, without signals.
   void FillBox(QComboBox* box, const std::vector<TWordRow>& rows, int current);
