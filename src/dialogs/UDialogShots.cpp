@@ -162,6 +162,7 @@ std::vector<std::string> DialogShotNames() {
           "history-empty",
           "history-design1",
           "history-design3",
+          "history-purple",
           "topten-local",
           "topten-net",
           "topten-local-design1",
@@ -225,9 +226,10 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
       form.Tabs()->setCurrentIndex(static_cast<int>(tab - tabs.begin()));
       image = Shoot(form);
     }
-  } else if (name == "history" || name == "history-empty") {
+  } else if (name == "history" || name == "history-empty" || name == "history-purple") {
     QTemporaryDir dir;
-    if (name == "history") WriteSampleHistory(dir);
+    if (name != "history-empty") WriteSampleHistory(dir);
+    context.Look.PurpleDesign = name == "history-purple";
     TFHistory::ForgetChoice();
     TFHistory form(dir.path().toStdString(), "Dorvessa4", context);
     image = Shoot(form);

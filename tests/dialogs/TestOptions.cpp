@@ -18,6 +18,7 @@
 
 #include "DialogTestKit.h"
 #include "FOptions.h"
+#include "UDialogHeader.h"
 #include "USettings.h"
 #include "UWordsRows.h"
 
@@ -297,6 +298,17 @@ TEST_F(OptionsTest, MissingDesignPicturesFallBackAndNameTheLibrary) {
   ASSERT_EQ(watcher.Texts.size(), 1);
   EXPECT_TRUE(watcher.Texts[0].contains(QStringLiteral("QelCGraph1.dll")));
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"Design", "Design"}));
+}
+
+TEST_F(OptionsTest, TheDialogTakesTheChosenGrayDesignAtOnce) {
+  auto form = Open();
+  auto* header = form->findChild<TDialogHeader*>();
+  ASSERT_NE(header, nullptr);
+  for (const int design : {1, 3, 2}) {
+    form->DialogDesignBox()->setCurrentIndex(design - 1);
+    EXPECT_EQ(Settings.AuxDesign, design);
+    EXPECT_EQ(header->sizeHint().height(), HeaderHeight(design));
+  }
 }
 
 TEST_F(OptionsTest, BackgroundBoxesRestWhileMenuAndTableArePurple) {
