@@ -1,5 +1,6 @@
 #include "UDialogShots.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -7,17 +8,23 @@
 #include <QDialog>
 #include <QLayout>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "FAbout.h"
 #include "FCount.h"
 #include "FEndGame.h"
+#include "FHistory.h"
+#include "FOptions.h"
 #include "FPassword.h"
 #include "FSpeed.h"
+#include "FTopTen.h"
+#include "UAssetNames.h"
 #include "UClubFile.h"
 #include "UClubRows.h"
 #include "UClubSeed.h"
 #include "UDialogMessages.h"
+#include "UHistory.h"
 #include "USettings.h"
 
 namespace dorvessa {
@@ -43,6 +50,65 @@ std::string WriteSampleClub(const QTemporaryDir& dir) {
   lines[0] = BuildMemberRow("Elena", 1.45, 57, 23, EncodePassword("rose"));
   WriteClubFile(TClubFile{path, true}, lines);
   return path;
+}
+
+// The window's side of the options dialog for the pictures: a large screen, the card and back
+// pictures of the own archive (large pictures, name + "B") when there is one, the graphics library
+// and two others missing.
+class TShotOptionsHost : public TOptionsHost {
+ public:
+  explicit TShotOptionsHost(const TDialogPictures* pictures) : FPictures(pictures) {}
+  void OnSoundChanged() override {}
+  void OnMusicChanged() override {}
+  void OnGifAnimationChanged() override {}
+  void OnFlyCardsChanged() override {}
+  void OnCursorChanged() override {}
+  void OnNewButtonsChanged() override {}
+  void OnNetGameChanged() override {}
+  void OnLanguageChanged() override {}
+  void OnWindowSizeChanged() override {}
+  void OnSpeedChanged() override {}
+  void OpenPassport() override {}
+  bool OnDeckChanged() override { return true; }
+  bool OnBacksChanged() override { return true; }
+  bool OnBackgroundChanged() override { return true; }
+  bool OnDesignChanged() override { return true; }
+  void OnFiguresHavePointsChanged() override {}
+  void OnFontsChanged() override {}
+  void OnGifRecordingChanged() override {}
+  void OnRadioListChanged() override {}
+  void OnSaluteChanged() override {}
+  std::vector<QImage> SampleCards() const override {
+    std::vector<QImage> cards;
+    for (const TCard card : {TCard{RankAce, SuitHearts}, TCard{RankKing, SuitDiamonds},
+                             TCard{RankQueen, SuitClubs}, TCard{RankJack, SuitSpades}})
+      cards.push_back(FPictures ? FPictures->Picture(CardAssetName(card) + "B") : QImage());
+    return cards;
+  }
+  QImage SampleBack() const override {
+    return FPictures ? FPictures->Picture(BackResourceName(1, 0, 1, false) + "B") : QImage();
+  }
+  QSize ScreenSize() const override { return {1920, 1080}; }
+  TLibraryCheck CheckLibraries() const override {
+    return CheckResourceLibraries([](std::string_view file) {
+      return file != "QelCGraph1.dll" && file != "QelCVoice3.dll" && file != "QelRadio.rad";
+    });
+  }
+  std::string LibraryWebFolder() const override { return {}; }
+  void OnLibraryDownloaded(int) override {}
+
+ private:
+  const TDialogPictures* FPictures;
+};
+
+// Three sessions in history file 1 of a temporary program folder.
+void WriteSampleHistory(const QTemporaryDir& dir) {
+  const std::string root = dir.path().toStdString();
+  const HisStr sessions[] = {{"Elena", 20, 104, 1.47, 0},
+                             {"Elena/Katrin/Mr.X/Boris", 12, 41, 1.38, 3},
+                             {"Elena", 20, -12, 1.29, 1}};
+  const TStamp ends[] = {{2026, 12, 11, 9, 5}, {2026, 12, 11, 10, 12}, {2026, 12, 11, 21, 47}};
+  for (int i = 0; i < 3; ++i) AppendHistory(root, "Dorvessa4", sessions[i], ends[i]);
 }
 
 TCount SampleCount() {
@@ -80,7 +146,27 @@ std::vector<std::string> DialogShotNames() {
           "box-name-changed",
           "box-missing-library",
           "count-design1",
-          "password-member-design3"};
+          "password-member-design3",
+          "options-general",
+          "options-cards",
+          "options-decks",
+          "options-game",
+          "options-fonts",
+          "options-background",
+          "options-savegames",
+          "options-looks",
+          "options-libraries",
+          "options-general-design1",
+          "options-general-design3",
+          "history",
+          "history-empty",
+          "history-design1",
+          "history-design3",
+          "history-purple",
+          "topten-local",
+          "topten-net",
+          "topten-local-design1",
+          "topten-local-design3"};
 }
 
 QImage RenderDialogShot(const std::string& shot, int language, const TDialogPictures* pictures) {
@@ -125,6 +211,33 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     image = ShootEndGame(context, 0, TPlayMode::Club, 0);
   } else if (name == "endgame-account") {
     image = ShootEndGame(context, 3, TPlayMode::Account, 10);
+  } else if (name.rfind("options-", 0) == 0) {
+    static const std::vector<std::string> tabs = {"general",   "cards", "decks",
+                                                  "game",      "fonts", "background",
+                                                  "savegames", "looks", "libraries"};
+    const auto tab = std::find(tabs.begin(), tabs.end(), name.substr(8));
+    if (tab != tabs.end()) {
+      TSettings settings = DefaultSettings("Mr.X");
+      settings.Language = static_cast<uint8_t>(language);
+      settings.AuxDesign = static_cast<uint8_t>(design);
+      settings.DeckAlwaysOne = true;
+      TShotOptionsHost host(pictures);
+      TFormOptions form(settings, host, context);
+      form.Tabs()->setCurrentIndex(static_cast<int>(tab - tabs.begin()));
+      image = Shoot(form);
+    }
+  } else if (name == "history" || name == "history-empty" || name == "history-purple") {
+    QTemporaryDir dir;
+    if (name != "history-empty") WriteSampleHistory(dir);
+    context.Look.PurpleDesign = name == "history-purple";
+    TFHistory::ForgetChoice();
+    TFHistory form(dir.path().toStdString(), "Dorvessa4", context);
+    image = Shoot(form);
+    TFHistory::ForgetChoice();
+  } else if (name == "topten-local" || name == "topten-net") {
+    const bool net = name == "topten-net";
+    TFormTopTen form(InitialClubLines(net), net, context);
+    image = Shoot(form);
   } else if (name == "about") {
     TFormAbout form(context);
     image = Shoot(form);

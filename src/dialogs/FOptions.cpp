@@ -1,0 +1,814 @@
+#include "FOptions.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "FSpeed.h"
+#include "UAssetNames.h"
+#include "UDialogHeader.h"
+#include "UDialogMessages.h"
+#include "UDialogParts.h"
+#include "UDownload.h"
+#include "UScaling.h"
+#include "USettings.h"
+#include "UWordsRows.h"
+
+namespace dorvessa {
+
+namespace {
+
+// The tab shown when the dialog opens again in this run.
+int LastTab = 0;
+
+constexpr int SampleW = 71;
+constexpr int SampleH = 96;
+
+TWordRow Row(TWordTable table, int index) {
+  return {table, static_cast<uint16_t>(index)};
+}
+
+// Card sets 0..47: the first 38 names in table B1 from row 26, the rest in B2 from row 0.
+std::vector<TWordRow> CardSetRows() {
+  std::vector<TWordRow> rows;
+  for (int set = 0; set <= DeckCount; ++set)
+    rows.push_back(set <= 37 ? Row(TWordTable::B1, 26 + set) : Row(TWordTable::B2, set - 38));
+  return rows;
+}
+
+std::vector<TWordRow> BackRows() {
+  return {Words::DeckClassical1, Words::DeckMedieval1, Words::DeckMedieval2, Words::BackCarpet,
+          Words::BackCross,      Words::BackChess,     Words::BackDiamond,   Words::BackKnightly,
+          Words::BackAnimals,    Words::BackFlowers,   Words::BackPlaces,    Words::BackOther,
+          Words::BackRussian};
+}
+
+std::vector<TWordRow> BackgroundRows() {
+  std::vector<TWordRow> rows;
+  for (int style = 1; style <= BackgroundStyles; ++style)
+    rows.push_back(Row(TWordTable::B2, 22 + style));
+  return rows;
+}
+
+std::vector<TWordRow> ColourRows() {
+  std::vector<TWordRow> rows;
+  for (int c = 0; c < BackgroundColours; ++c) rows.push_back(Row(TWordTable::B2, 33 + c));
+  return rows;
+}
+
+TWordRow WindowSizeRow(int size) {
+  switch (size) {
+    case 2:
+      return Words::SizeFullScreen;
+    case 3:
+      return Words::SizeAverageWindow1;
+    case 4:
+      return Words::SizeAverageWindow2;
+    case 5:
+      return Words::SizeLargeWindow;
+    default:
+      return Words::SizeSmallWindow;
+  }
+}
+
+void SetEntryEnabled(QComboBox* box, int index, bool enabled) {
+  if (auto* model = qobject_cast<QStandardItemModel*>(box->model()))
+    if (QStandardItem* item = model->item(index)) item->setEnabled(enabled);
+}
+
+QPixmap SamplePixmap(const QImage& image) {
+  QPixmap pixmap(SampleW, SampleH);
+  if (image.isNull()) {
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+  }
+  return QPixmap::fromImage(
+      image.scaled(SampleW, SampleH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QLabel* MakeSample(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setFixedSize(SampleW + 2, SampleH + 2);
+  label->setAlignment(Qt::AlignCenter);
+  label->setStyleSheet(QStringLiteral("border: 1px solid #B08A3C; background: #2E6B3A;"));
+  return label;
+}
+
+// A page of a tab: the paper sheet with a column on it.
+QVBoxLayout* PageColumn(QWidget* page) {
+  auto* outer = new QVBoxLayout(page);
+  outer->setContentsMargins(6, 6, 6, 6);
+  QFrame* sheet = MakeSheet(page);
+  outer->addWidget(sheet);
+  auto* column = new QVBoxLayout(sheet);
+  column->setContentsMargins(14, 12, 14, 12);
+  column->setSpacing(8);
+  return column;
+}
+
+}  // namespace
+
+std::vector<int> OfferedWindowSizes(QSize screen) {
+  std::vector<int> sizes{1, 2};
+  struct TNeed {
+    int Size, W, H;
+  };
+  for (const TNeed n : {TNeed{3, 990, 670}, TNeed{4, 1290, 870}, TNeed{5, 1520, 1020}})
+    if (screen.width() >= n.W && screen.height() >= n.H) sizes.push_back(n.Size);
+  return sizes;
+}
+
+QString WindowSizeHint(int windowSize) {
+  switch (windowSize) {
+    case 1:
+      return QStringLiteral("760 x 500");
+    case 3:
+      return QStringLiteral("990 x 650");
+    case 4:
+      return QStringLiteral("1290 x 850");
+    case 5:
+      return QStringLiteral("1520 x 1000");
+    default:
+      return {};
+  }
+}
+
+int TFormOptions::DialogDesignIndex(const TSettings& s) {
+  if (s.PurpleDesign) return 3;
+  return std::clamp(int{s.AuxDesign}, 1, 3) - 1;
+}
+
+TFormOptions::TFormOptions(TSettings& settings, TOptionsHost& host, const TDialogContext& context,
+                           QWidget* parent)
+    : QDialog(parent), FSettings(settings), FHost(host), FContext(context) {
+  setModal(true);
+  FLibraries = FHost.CheckLibraries();
+  FHeader = new TDialogHeader(FContext, this);
+
+  FTabs = new QTabWidget(this);
+  FTabs->setFont(FContext.RoleFont(2, 14));
+  FTabs->setUsesScrollButtons(false);
+  FTabs->addTab(BuildGeneral(), {});
+  FTabs->addTab(BuildCards(), {});
+  FTabs->addTab(BuildDecks(), {});
+  FTabs->addTab(BuildGame(), {});
+  FTabs->addTab(BuildFonts(), {});
+  FTabs->addTab(BuildBackground(), {});
+  FTabs->addTab(BuildSaveGames(), {});
+  FTabs->addTab(BuildDesign(), {});
+  FTabs->addTab(BuildLibraries(), {});
+  FTabs->setCurrentIndex(std::clamp(LastTab, 0, FTabs->count() - 1));
+
+  FOk = MakeCommandButton(this, FContext);
+  FOk->setDefault(true);
+  connect(FOk, &QPushButton::clicked, this, [this] {
+    if (FSettings.SaluteButtons && FContext.Firework) FContext.Firework();
+    accept();
+  });
+
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(12, 8, 12, 12);
+  column->setSpacing(8);
+  column->addWidget(FHeader);
+  column->addWidget(FTabs);
+  column->addLayout(CentredRow({FOk}));
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  ShowBackMode();
+  ShowGifState();
+  ShowSamples();
+  ShowDesigns();
+  ShowLibraries();
+  ShowFontKind();
+  ApplyLanguage();
+}
+
+void TFormOptions::done(int result) {
+  LastTab = FTabs->currentIndex();
+  QDialog::done(result);
+}
+
+QLabel* TFormOptions::Label(TWordRow row, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  SetTextColour(label, LabelColour);
+  FCaptions.push_back([label, row] { label->setText(WordText(row)); });
+  return label;
+}
+
+QGridLayout* TFormOptions::LabelledRows(QWidget* page,
+                                        std::initializer_list<std::pair<TWordRow, QWidget*>> rows) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(12);
+  int r = 0;
+  for (const auto& [row, widget] : rows) {
+    grid->addWidget(Label(row, page), r, 0);
+    // Number boxes keep their own width; lists take the row.
+    if (qobject_cast<QSpinBox*>(widget))
+      grid->addWidget(widget, r, 1, Qt::AlignLeft);
+    else
+      grid->addWidget(widget, r, 1);
+    ++r;
+  }
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+
+QCheckBox* TFormOptions::SettingBox(QWidget* parent, TWordRow row, bool TSettings::*field,
+                                    void (TOptionsHost::*notify)()) {
+  auto* box = new QCheckBox(parent);
+  box->setChecked(FSettings.*field);
+  Caption(box, row);
+  connect(box, &QCheckBox::toggled, this, [this, field, notify](bool on) {
+    FSettings.*field = on;
+    (FHost.*notify)();
+  });
+  return box;
+}
+
+void TFormOptions::Caption(QAbstractButton* button, TWordRow row) {
+  FCaptions.push_back([button, row] { button->setText(WordText(row)); });
+}
+
+void TFormOptions::Caption(QGroupBox* box, TWordRow row) {
+  FCaptions.push_back([box, row] { box->setTitle(WordText(row)); });
+}
+
+void TFormOptions::FillBox(QComboBox* box, const std::vector<TWordRow>& rows, int current) {
+  const QSignalBlocker block(box);
+  if (box->count() != static_cast<int>(rows.size())) {
+    box->clear();
+    for (const TWordRow& row : rows) box->addItem(WordText(row));
+  } else {
+    for (int i = 0; i < box->count(); ++i)
+      box->setItemText(i, WordText(rows[static_cast<std::size_t>(i)]));
+  }
+  box->setCurrentIndex(current);
+}
+
+QWidget* TFormOptions::BuildGeneral() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  struct TBox {
+    QCheckBox*& Box;
+    TWordRow Row;
+    bool TSettings::*Field;
+    void (TOptionsHost::*Notify)();
+  };
+  const TBox boxes[] = {
+      {FSound, Words::OptSound, &TSettings::SoundOn, &TOptionsHost::OnSoundChanged},
+      {FMusic, Words::OptMusic, &TSettings::MusicOn, &TOptionsHost::OnMusicChanged},
+      {FGifAnimation, Words::OptGifAnimation, &TSettings::GifAnimation,
+       &TOptionsHost::OnGifAnimationChanged},
+      {FFlyCards, Words::OptFlyCards, &TSettings::FlyCards, &TOptionsHost::OnFlyCardsChanged},
+      {FCursor, Words::OptRedCursor, &TSettings::OwnCursor, &TOptionsHost::OnCursorChanged},
+      {FNewButtons, Words::OptNewButtons, &TSettings::NewButtons,
+       &TOptionsHost::OnNewButtonsChanged},
+      {FMultiplayer, Words::OptMultiplayer, &TSettings::NetGame, &TOptionsHost::OnNetGameChanged},
+      {FRadioList, Words::OptRadioList, &TSettings::RadioListFromServer,
+       &TOptionsHost::OnRadioListChanged}};
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(24);
+  for (int i = 0; i < 8; ++i) {
+    const TBox& b = boxes[i];
+    b.Box = SettingBox(page, b.Row, b.Field, b.Notify);
+    grid->addWidget(b.Box, i % 4, i / 4);
+  }
+  // The dialog's own animations follow the setting too.
+  connect(FGifAnimation, &QCheckBox::toggled, this,
+          [this](bool on) { FContext.Look.GifAnimation = on; });
+  column->addLayout(grid);
+  column->addSpacing(6);
+
+  FLanguage = new QComboBox(page);
+  for (int i = 0; i < LanguageCount; ++i) FLanguage->addItem(QtText(LanguageInfo(i).FNativeName));
+  FLanguage->setCurrentIndex(std::clamp(int{FSettings.Language}, 0, LanguageCount - 1));
+  connect(FLanguage, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i < 0) return;
+    FSettings.Language = static_cast<uint8_t>(i);
+    SetLanguage(i);
+    ApplyLanguage();
+    FHost.OnLanguageChanged();
+  });
+
+  FWindowSize = new QComboBox(page);
+  connect(FWindowSize, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i < 0) return;
+    const int size = FWindowSize->itemData(i).toInt();
+    FSettings.WindowSize = static_cast<uint8_t>(size);
+    FWindowSize->setToolTip(WindowSizeHint(size));
+    const bool stopRecording = size != 1 && FSettings.SaveGamesAsGif;
+    if (stopRecording) FSettings.SaveGamesAsGif = false;
+    FHost.OnWindowSizeChanged();
+    if (stopRecording) FHost.OnGifRecordingChanged();
+    // The window falls back to the first deck or backs when the new size lacks them.
+    {
+      const QSignalBlocker blockSet(FCardSet);
+      const QSignalBlocker blockBack(FBack);
+      FCardSet->setCurrentIndex(FSettings.CardSet);
+      FBack->setCurrentIndex(FSettings.DeckBack);
+    }
+    ShowBackMode();
+    ShowGifState();
+    ShowSamples();
+  });
+  column->addLayout(
+      LabelledRows(page, {{Words::OptLanguage, FLanguage}, {Words::OptWindowSize, FWindowSize}}));
+  column->addSpacing(6);
+
+  FSpeed = MakeCommandButton(page, FContext);
+  FSpeed->setFont(FContext.RoleFont(1, 14, true));
+  connect(FSpeed, &QPushButton::clicked, this, [this] {
+    if (OpenSpeedDialog(this, FSettings, FContext)) FHost.OnSpeedChanged();
+    FSpeed->setText(WordText(Words::Speed) + QStringLiteral(" = ") +
+                    QString::number(FSettings.Speed));
+  });
+  FPassport = MakeCommandButton(page, FContext);
+  FPassport->setFont(FContext.RoleFont(1, 14, true));
+  Caption(FPassport, Words::Passport);
+  connect(FPassport, &QPushButton::clicked, this, [this] { FHost.OpenPassport(); });
+  column->addLayout(CentredRow({FSpeed, FPassport}));
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildCards() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  FCardSet = new QComboBox(page);
+  FCardSet->setMaxVisibleItems(16);
+  connect(FCardSet, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 0) ChooseCardSet(i);
+  });
+  column->addWidget(FCardSet);
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (int i = 0; i < 4; ++i) {
+    FSampleCards.push_back(MakeSample(page));
+    row->addWidget(FSampleCards.back());
+  }
+  row->addStretch();
+  column->addLayout(row);
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildDecks() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  auto* row = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  FBack = new QComboBox(page);
+  connect(FBack, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i >= 0) ChooseBack(i);
+  });
+  left->addWidget(FBack);
+  auto* group = new QGroupBox(page);
+  Caption(group, Words::OptModification);
+  auto* radios = new QVBoxLayout(group);
+  auto* buttons = new QButtonGroup(this);
+  const TWordRow modeRows[3] = {Words::OptChangeDecks, Words::OptAlwaysOne, Words::OptRandom};
+  for (int mode = 0; mode < 3; ++mode) {
+    FBackMode[mode] = new QRadioButton(group);
+    Caption(FBackMode[mode], modeRows[mode]);
+    buttons->addButton(FBackMode[mode], mode);
+    radios->addWidget(FBackMode[mode]);
+  }
+  connect(buttons, &QButtonGroup::idClicked, this, [this](int mode) {
+    FSettings.DeckAlwaysOne = mode == AlwaysOne;
+    if (!FHost.OnBacksChanged()) ChooseBack(0);
+    ShowSamples();
+  });
+  left->addWidget(group);
+  left->addStretch();
+  row->addLayout(left, 1);
+  FSampleBack = MakeSample(page);
+  row->addSpacing(12);
+  row->addWidget(FSampleBack, 0, Qt::AlignTop);
+  column->addLayout(row);
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildGame() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  auto* group = new QGroupBox(page);
+  Caption(group, Words::OptMain);
+  auto* inner = new QVBoxLayout(group);
+  FFigures = SettingBox(group, Words::FiguresHasPoints, &TSettings::FiguresHavePoints,
+                        &TOptionsHost::OnFiguresHavePointsChanged);
+  inner->addWidget(FFigures);
+  column->addWidget(group);
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildFonts() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  FFontKind = new QComboBox(page);
+  connect(FFontKind, &QComboBox::currentIndexChanged, this, [this](int) { ShowFontKind(); });
+  column->addWidget(FFontKind);
+
+  FFontFace = new QComboBox(page);
+  QStringList faces = QFontDatabase::families();
+  for (const std::string& name : TSettings{}.FontName) faces << QString::fromStdString(name);
+  for (const std::string& name : FSettings.FontName) faces << QString::fromStdString(name);
+  faces.removeDuplicates();
+  faces.sort(Qt::CaseInsensitive);
+  FFontFace->addItems(faces);
+  FFontFace->setMaxVisibleItems(16);
+  connect(FFontFace, &QComboBox::currentTextChanged, this, [this](const QString& face) {
+    const int k = std::max(0, FFontKind->currentIndex());
+    FSettings.FontName[static_cast<std::size_t>(k)] = face.toStdString();
+    ShowFontSample();
+    FHost.OnFontsChanged();
+  });
+  FFontScale = new QSpinBox(page);
+  FFontScale->setRange(50, 150);
+  FFontScale->setSuffix(QStringLiteral(" %"));
+  connect(FFontScale, &QSpinBox::valueChanged, this, [this](int scale) {
+    if (scale < 50 || scale > 150) return;
+    const int k = std::max(0, FFontKind->currentIndex());
+    FSettings.FontScale[static_cast<std::size_t>(k)] = scale;
+    ShowFontSample();
+    FHost.OnFontsChanged();
+  });
+  column->addLayout(
+      LabelledRows(page, {{Words::OptFont, FFontFace}, {Words::OptScale, FFontScale}}));
+  FFontSample = new QLabel(page);
+  FFontSample->setAlignment(Qt::AlignCenter);
+  FFontSample->setMinimumHeight(FontPixelSize(22, 150) + 12);
+  SetTextColour(FFontSample, ValueColour);
+  column->addWidget(FFontSample);
+
+  FFontDefault = MakeCommandButton(page, FContext);
+  FFontDefault->setFont(FContext.RoleFont(1, 14, true));
+  Caption(FFontDefault, Words::OptDefault);
+  connect(FFontDefault, &QPushButton::clicked, this, [this] {
+    const TSettings defaults;
+    FSettings.FontName = defaults.FontName;
+    FSettings.FontScale = defaults.FontScale;
+    ShowFontKind();
+    FHost.OnFontsChanged();
+  });
+  column->addLayout(CentredRow({FFontDefault}));
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildBackground() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  FBackground = new QComboBox(page);
+  FColour = new QComboBox(page);
+  auto chosen = [this](int) {
+    if (FBackground->currentIndex() >= 0 && FColour->currentIndex() >= 0)
+      ChooseBackground(FBackground->currentIndex() + 1, FColour->currentIndex());
+  };
+  connect(FBackground, &QComboBox::currentIndexChanged, this, chosen);
+  connect(FColour, &QComboBox::currentIndexChanged, this, chosen);
+  column->addLayout(
+      LabelledRows(page, {{Words::TabBackground, FBackground}, {Words::OptColour, FColour}}));
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildSaveGames() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  FSaveGif = new QCheckBox(page);
+  Caption(FSaveGif, Words::OptSaveGamesAsGifs);
+  connect(FSaveGif, &QCheckBox::toggled, this, [this](bool on) {
+    FSettings.SaveGamesAsGif = on;
+    ShowGifState();
+    FHost.OnGifRecordingChanged();
+  });
+  column->addWidget(FSaveGif);
+  FCaptureArea = new QComboBox(page);
+  connect(FCaptureArea, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i < 0) return;
+    FSettings.GifCaptureArea = static_cast<uint8_t>(i + 1);
+    FHost.OnGifRecordingChanged();
+  });
+  FFrameDelay = new QSpinBox(page);
+  FFrameDelay->setRange(10, 5000);
+  FFrameDelay->setSingleStep(50);
+  FFrameDelay->setValue(std::clamp(FSettings.GifFrameDelay, 10, 5000));
+  connect(FFrameDelay, &QSpinBox::valueChanged, this, [this](int ms) {
+    FSettings.GifFrameDelay = ms;
+    FHost.OnGifRecordingChanged();
+  });
+  QGridLayout* form = LabelledRows(
+      page, {{Words::OptCaptureArea, FCaptureArea}, {Words::OptFrameDelay, FFrameDelay}});
+  FDelayLabel = qobject_cast<QLabel*>(form->itemAtPosition(1, 0)->widget());
+  column->addLayout(form);
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildDesign() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  FMainMenuDesign = new QComboBox(page);
+  FTableDesign = new QComboBox(page);
+  FDialogDesign = new QComboBox(page);
+  for (QComboBox* box : {FMainMenuDesign, FTableDesign, FDialogDesign})
+    connect(box, &QComboBox::currentIndexChanged, this, [this](int i) {
+      if (i >= 0) ChooseDesign();
+    });
+  column->addLayout(LabelledRows(page, {{Words::OptMainMenu, FMainMenuDesign},
+                                        {Words::OptGameTable, FTableDesign},
+                                        {Words::OptDialogs, FDialogDesign}}));
+
+  auto* salute = new QGroupBox(page);
+  Caption(salute, Words::OptSalute);
+  auto* row = new QHBoxLayout(salute);
+  FSaluteButtons = SettingBox(salute, Words::OptButtons, &TSettings::SaluteButtons,
+                              &TOptionsHost::OnSaluteChanged);
+  FSaluteCards =
+      SettingBox(salute, Words::OptCards, &TSettings::SaluteCards, &TOptionsHost::OnSaluteChanged);
+  row->addWidget(FSaluteButtons);
+  row->addWidget(FSaluteCards);
+  row->addStretch();
+  column->addWidget(salute);
+  column->addStretch();
+  return page;
+}
+
+QWidget* TFormOptions::BuildLibraries() {
+  auto* page = new QWidget(this);
+  QVBoxLayout* column = PageColumn(page);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(3);
+  const QFont buttonFont = FContext.RoleFont(1, 13, true);
+  for (int kind = 1; kind <= DownloadKinds; ++kind) {
+    auto* name = new QLabel(QString::fromLatin1(ResourceLibraryFileName(kind)), page);
+    SetTextColour(name, LabelColour);
+    auto* state = new QLabel(page);
+    auto* download = new QPushButton(page);
+    download->setFont(buttonFont);
+    download->setAutoDefault(false);
+    Caption(download, Words::DownloadLibrary);
+    connect(download, &QPushButton::clicked, this, [this, kind] { Download(kind); });
+    grid->addWidget(name, kind - 1, 0);
+    grid->addWidget(state, kind - 1, 1);
+    grid->addWidget(download, kind - 1, 2);
+    FLibraryStates.push_back(state);
+    FDownloadButtons.push_back(download);
+  }
+  grid->setColumnStretch(1, 1);
+  column->addLayout(grid);
+  FCheck = MakeCommandButton(page, FContext);
+  FCheck->setFont(FContext.RoleFont(1, 14, true));
+  Caption(FCheck, Words::CheckLibrary);
+  connect(FCheck, &QPushButton::clicked, this, [this] {
+    FLibraries = FHost.CheckLibraries();
+    ShowLibraries();
+    ShowDesigns();
+  });
+  column->addLayout(CentredRow({FCheck}));
+  column->addStretch();
+  return page;
+}
+
+QPushButton* TFormOptions::DownloadButton(int kind) const {
+  return kind >= 1 && kind <= DownloadKinds ? FDownloadButtons[static_cast<std::size_t>(kind - 1)]
+                                            : nullptr;
+}
+
+QLabel* TFormOptions::LibraryState(int kind) const {
+  return kind >= 1 && kind <= DownloadKinds ? FLibraryStates[static_cast<std::size_t>(kind - 1)]
+                                            : nullptr;
+}
+
+void TFormOptions::ApplyLanguage() {
+  setWindowTitle(WordText(Words::Options));
+  FHeader->SetTitle(WordText(Words::Options));
+  const TWordRow tabs[] = {Words::TabGeneral,   Words::TabCards,  Words::TabDecks,
+                           Words::TabGame,      Words::TabFonts,  Words::TabBackground,
+                           Words::TabSaveGames, Words::TabDesign, Words::TabLibraries};
+  for (int i = 0; i < FTabs->count(); ++i) FTabs->setTabText(i, WordText(tabs[i]));
+  for (const auto& caption : FCaptions) caption();
+  FSpeed->setText(WordText(Words::Speed) + QStringLiteral(" = ") +
+                  QString::number(FSettings.Speed));
+  FOk->setText(WordText(Words::OkButton));
+
+  FillWindowSizes();
+  FillBox(FCardSet, CardSetRows(), std::min(int{FSettings.CardSet}, DeckCount));
+  FillBox(FBack, BackRows(), std::min(int{FSettings.DeckBack}, BackStyleCount));
+  FillBox(FBackground, BackgroundRows(), std::clamp(FSettings.Background, 1, BackgroundStyles) - 1);
+  FillBox(FColour, ColourRows(), std::min(int{FSettings.BackgroundColour}, BackgroundColours - 1));
+  FillBox(FFontKind, {Words::FontLarge, Words::FontSmall, Words::FontSpecial1, Words::FontSpecial2},
+          std::max(0, FFontKind->currentIndex()));
+  FillBox(FCaptureArea, {Words::OptAreaClient, Words::OptAreaWindow},
+          std::clamp(int{FSettings.GifCaptureArea}, 1, 2) - 1);
+  FillBox(FMainMenuDesign, {Words::DesignCustom, Words::DesignPurple},
+          FSettings.MainMenuDesign == 1 ? 1 : 0);
+  FillBox(FTableDesign, {Words::DesignCustom, Words::DesignPurple},
+          FSettings.TableDesign == 1 ? 1 : 0);
+  FillBox(FDialogDesign,
+          {Words::DesignGrayConcise, Words::DesignGrayAristocratic, Words::DesignGrayRibbons,
+           Words::DesignPurple},
+          DialogDesignIndex(FSettings));
+  ShowDesigns();
+  ShowLibraries();
+  ShowBackgroundState();
+  ShowFontSample();
+}
+
+void TFormOptions::FillWindowSizes() {
+  const QSignalBlocker block(FWindowSize);
+  FWindowSize->clear();
+  std::vector<int> sizes = OfferedWindowSizes(FHost.ScreenSize());
+  // A size chosen on another screen stays visible as what is set.
+  if (std::find(sizes.begin(), sizes.end(), FSettings.WindowSize) == sizes.end() &&
+      FSettings.WindowSize >= 1 && FSettings.WindowSize <= 5) {
+    sizes.push_back(FSettings.WindowSize);
+    std::sort(sizes.begin(), sizes.end());
+  }
+  for (const int size : sizes) {
+    FWindowSize->addItem(WordText(WindowSizeRow(size)), size);
+    FWindowSize->setItemData(FWindowSize->count() - 1, WindowSizeHint(size), Qt::ToolTipRole);
+  }
+  FWindowSize->setCurrentIndex(std::max(0, FWindowSize->findData(int{FSettings.WindowSize})));
+  FWindowSize->setToolTip(WindowSizeHint(FSettings.WindowSize));
+}
+
+void TFormOptions::ShowFontKind() {
+  const int k = std::max(0, FFontKind->currentIndex());
+  const auto at = static_cast<std::size_t>(k);
+  const QSignalBlocker blockFace(FFontFace);
+  const QSignalBlocker blockScale(FFontScale);
+  const QString face = QString::fromStdString(FSettings.FontName[at]);
+  if (FFontFace->findText(face) < 0) FFontFace->addItem(face);
+  FFontFace->setCurrentIndex(FFontFace->findText(face));
+  FFontScale->setValue(std::clamp(FSettings.FontScale[at], 50, 150));
+  ShowFontSample();
+}
+
+void TFormOptions::ShowFontSample() {
+  const auto at = static_cast<std::size_t>(std::max(0, FFontKind->currentIndex()));
+  QFont font(QString::fromStdString(FSettings.FontName[at]));
+  font.setPixelSize(FontPixelSize(22, std::clamp(FSettings.FontScale[at], 50, 150)));
+  FFontSample->setFont(font);
+  FFontSample->setText(WordText(Words::GameName) + QStringLiteral("  AaBb 0123"));
+}
+
+void TFormOptions::ShowBackMode() {
+  const bool random = BacksAlwaysRandom(FSettings.DeckBack);
+  FBackMode[ChangeDecks]->setEnabled(!random);
+  FBackMode[AlwaysOne]->setEnabled(!random);
+  FBackMode[Random]->setEnabled(random);
+  const TBackMode mode = random ? Random : FSettings.DeckAlwaysOne ? AlwaysOne : ChangeDecks;
+  FBackMode[mode]->setChecked(true);
+}
+
+void TFormOptions::ShowGifState() {
+  const QSignalBlocker block(FSaveGif);
+  FSaveGif->setEnabled(FSettings.WindowSize == 1);
+  FSaveGif->setChecked(FSettings.SaveGamesAsGif);
+  FCaptureArea->setEnabled(FSettings.SaveGamesAsGif);
+  FDelayLabel->setEnabled(FSettings.SaveGamesAsGif);
+  FFrameDelay->setEnabled(FSettings.SaveGamesAsGif);
+}
+
+void TFormOptions::ShowSamples() {
+  const std::vector<QImage> cards = FHost.SampleCards();
+  for (std::size_t i = 0; i < FSampleCards.size(); ++i)
+    FSampleCards[i]->setPixmap(SamplePixmap(i < cards.size() ? cards[i] : QImage()));
+  FSampleBack->setPixmap(SamplePixmap(FHost.SampleBack()));
+}
+
+void TFormOptions::ShowLibraries() {
+  for (int kind = 1; kind <= DownloadKinds; ++kind) {
+    const bool missing = FLibraries.FDownloadEnabled[static_cast<std::size_t>(kind)];
+    QLabel* state = FLibraryStates[static_cast<std::size_t>(kind - 1)];
+    state->setText(WordText(missing ? Words::LibraryMissing : Words::LibraryPresent));
+    SetTextColour(state, missing ? QColor(0xC0, 0x00, 0x00) : QColor(0x00, 0x80, 0x00));
+    FDownloadButtons[static_cast<std::size_t>(kind - 1)]->setEnabled(missing);
+  }
+}
+
+void TFormOptions::ShowDesigns() {
+  const bool graph = FLibraries.FGraphOptionsEnabled;
+  SetEntryEnabled(FMainMenuDesign, 1, graph);
+  SetEntryEnabled(FTableDesign, 1, graph);
+  SetEntryEnabled(FDialogDesign, 3, graph);
+}
+
+void TFormOptions::ShowBackgroundState() {
+  const bool allPurple = FSettings.MainMenuDesign == 1 && FSettings.TableDesign == 1;
+  FBackground->setEnabled(!allPurple);
+  FColour->setEnabled(!allPurple);
+}
+
+void TFormOptions::ChooseCardSet(int set) {
+  FSettings.CardSet = static_cast<uint8_t>(set);
+  if (!FHost.OnDeckChanged() && set != 0) {
+    FSettings.CardSet = 0;
+    {
+      const QSignalBlocker block(FCardSet);
+      FCardSet->setCurrentIndex(0);
+    }
+    FHost.OnDeckChanged();
+  }
+  ShowSamples();
+}
+
+void TFormOptions::ChooseBack(int back) {
+  FSettings.DeckBack = static_cast<uint8_t>(back);
+  if (BacksAlwaysRandom(back)) FSettings.DeckAlwaysOne = false;
+  if (!FHost.OnBacksChanged() && back != 0) {
+    FSettings.DeckBack = 0;
+    {
+      const QSignalBlocker block(FBack);
+      FBack->setCurrentIndex(0);
+    }
+    FHost.OnBacksChanged();
+  }
+  ShowBackMode();
+  ShowSamples();
+}
+
+void TFormOptions::ChooseBackground(int style, int colour) {
+  FSettings.Background = style;
+  FSettings.BackgroundColour = static_cast<uint8_t>(colour);
+  if (!FHost.OnBackgroundChanged() && !(style == 2 && colour == 0)) {
+    FSettings.Background = 2;
+    FSettings.BackgroundColour = 0;
+    {
+      const QSignalBlocker blockStyle(FBackground);
+      const QSignalBlocker blockColour(FColour);
+      FBackground->setCurrentIndex(1);
+      FColour->setCurrentIndex(0);
+    }
+    FHost.OnBackgroundChanged();
+  }
+}
+
+void TFormOptions::ChooseDesign() {
+  FSettings.MainMenuDesign = static_cast<uint8_t>(FMainMenuDesign->currentIndex() == 1);
+  FSettings.TableDesign = static_cast<uint8_t>(FTableDesign->currentIndex() == 1);
+  const int dialogs = FDialogDesign->currentIndex();
+  FSettings.PurpleDesign = dialogs == 3;
+  if (dialogs >= 0 && dialogs <= 2) FSettings.AuxDesign = static_cast<uint8_t>(dialogs + 1);
+  if (!FHost.OnDesignChanged()) {
+    FSettings.MainMenuDesign = 0;
+    FSettings.TableDesign = 0;
+    FSettings.PurpleDesign = false;
+    FSettings.AuxDesign = 2;
+    {
+      const QSignalBlocker a(FMainMenuDesign);
+      const QSignalBlocker b(FTableDesign);
+      const QSignalBlocker c(FDialogDesign);
+      FMainMenuDesign->setCurrentIndex(0);
+      FTableDesign->setCurrentIndex(0);
+      FDialogDesign->setCurrentIndex(DialogDesignIndex(FSettings));
+    }
+    ShowMissingLibrary(this, QString::fromLatin1(GraphicsLibraryName));
+    FHost.OnDesignChanged();
+  }
+  FContext.Look.AuxDesign = FSettings.AuxDesign;
+  FContext.Look.PurpleDesign = FSettings.PurpleDesign;
+  FHeader->updateGeometry();
+  FHeader->update();
+  ShowBackgroundState();
+}
+
+void TFormOptions::Download(int kind) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TDownloadResult result = DownloadResourceLibrary(kind, FHost.LibraryWebFolder());
+  QApplication::restoreOverrideCursor();
+  if (result.FOk)
+    FHost.OnLibraryDownloaded(kind);
+  else
+    ShowErrorBox(this, WordText(Words::CouldNotConnect));
+  FLibraries = FHost.CheckLibraries();
+  ShowLibraries();
+  ShowDesigns();
+}
+
+void OpenOptionsDialog(QWidget* parent, TSettings& settings, TOptionsHost& host,
+                       const TDialogContext& context) {
+  TFormOptions form(settings, host, context, parent);
+  form.exec();
+}
+
+}  // namespace dorvessa
