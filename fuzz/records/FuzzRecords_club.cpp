@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace dorvessa;
   const std::string_view content(reinterpret_cast<const char*>(data), size);
-  const TClubLines lines = SplitRecordLines(content);
+  const TClubLines lines = SplitFileLines(content);
   const bool sealed = IsSealedClub(lines);
   const auto measure = [](std::string_view t) { return static_cast<int>(t.size()) * 10; };
   for (const int column : {ClubColumnScore, ClubColumnRating}) {

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TStamp when{numbers[4], numbers[4] >> 8, numbers[3] >> 8, numbers[2] >> 16,
                       numbers[1] >> 16};
     const std::string line = HistoryDataLine(record, when);
-    if (line.size() != HistoryLineLength || SplitRecordLines(line).size() != 1) std::abort();
+    if (line.size() != HistoryLineLength || SplitFileLines(line).size() != 1) std::abort();
   }
   return 0;
 }
