@@ -9,9 +9,12 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "UHintBalloon.h"
+
 #include "FMain.h"
 #include "UCp1251.h"
 #include "UDialogMessages.h"
+#include "UHintBalloon.h"
 #include "UHitTest.h"
 #include "UHumanInput.h"
 #include "UWordsRows.h"
@@ -115,6 +118,7 @@ class TForm1::TWindowEvents : public TGameEvents {
   void DealScored(const TGameState&, const std::array<int, 4>&) override {
     F.UpdatePlates();
     F.RefreshTable();
+    F.SaveGifRecording();  // a recording holds one deal
   }
 
  private:
@@ -266,6 +270,10 @@ void TForm1::UpdateCursor(const QPoint& at) {
     ImageKonMouseEnter(mapToGlobal(at));
     return;
   }
+  if (FDealInfoShown && !FPlateHintShown) {
+    CloseHintBalloons();
+    FDealInfoShown = false;
+  }
   for (int seat = 1; seat <= PlayerCount; ++seat) {
     if (FMenuShown || FTitleShown || !FState.GameRunning || !Inside(FLayout.Plate[seat], at)) {
       continue;
@@ -277,24 +285,29 @@ void TForm1::UpdateCursor(const QPoint& at) {
                            .arg(FState.TakenClubs[seat])
                            .arg(FState.TakenBonus[seat]),
                        this);
-    FDealInfoShown = true;
+    FPlateHintShown = true;
     return;
   }
-  if (FDealInfoShown) {
+  if (FPlateHintShown) {
     QToolTip::hideText();
-    FDealInfoShown = false;
+    FPlateHintShown = false;
   }
 }
 
 // The deal counts of the current game, one line per figure, while the mouse is over the deal
 // picture.
-void TForm1::ImageKonMouseEnter(const QPoint& globalAt) {
+void TForm1::ImageKonMouseEnter(const QPoint&) {
+  if (FDealInfoShown) return;  // shown once per visit of the deal picture
   QStringList lines;
   for (const auto& [label, value] : DealInfoLines(FState, false, 0)) {
     lines << RecordsMessageText(TRecordsMessage().Word(label)) + QLatin1Char(' ') +
                  QString::fromStdString(value);
   }
-  QToolTip::showText(globalAt, lines.join(QLatin1Char('\n')), this);
+  // The balloon points at the deal picture from below its right half.
+  const TRect& r = FLayout.DealCounter;
+  FDealAnchor->setGeometry(r.Left, r.Top, r.Width, r.Height);
+  ShowInfoBalloon(WordText(Words::InformationAboutGame), lines.join(QLatin1Char('\n')), FDealAnchor,
+                  TALHintBalloonArrowPosition::bapTopLeft);
   FDealInfoShown = true;
 }
 

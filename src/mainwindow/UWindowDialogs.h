@@ -15,6 +15,7 @@
 #include "USettings.h"
 class QWidget;
 namespace dorvessa {
+class TOptionsHost;
 // What the welcome (log-in) dialog leaves: whether the player passed its checks, the name
 // (cp1251, trimmed, at most 20) and the plain password (cp1251, at most five).
 struct TWelcomeAnswer {
@@ -51,6 +52,13 @@ class TWindowDialogs {
   // cycle score. Plays its own sound.
   virtual void ShowEndGame(QWidget* parent, const TCycleEntry& place) = 0;
   virtual void ShowHelp(QWidget* parent) = 0;
+  // The options dialog: edits the settings in place and tells the host of every change.
+  virtual void OpenOptions(QWidget* parent, TSettings& settings, TOptionsHost& host) = 0;
+  // The history window of the club whose file is at clubPath.
+  virtual void OpenHistory(QWidget* parent, const std::string& programDir,
+                           const std::string& clubPath) = 0;
+  // The champions window of the club file at clubPath.
+  virtual void OpenTopTen(QWidget* parent, const std::string& clubPath, bool netGame) = 0;
   virtual void ShowAbout(QWidget* parent) = 0;
 
  protected:

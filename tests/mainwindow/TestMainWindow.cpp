@@ -27,6 +27,8 @@
 #include "URating.h"
 #include "UScriptedDialogs.h"
 #include "USoundNames.h"
+#include "UWords.h"
+#include "UWordsRows.h"
 
 namespace dorvessa {
 namespace {
@@ -651,6 +653,87 @@ TEST_F(TWindowFixture, LaysOutAtAllFiveSizes) {
     EXPECT_NE(centre, beside);
     FDialogs->YesNo.push_back(true);
     form.Quit->trigger();
+    FForm.reset();
+  }
+}
+
+// The options dialog's changes take effect on the open window at once: a new language
+// re-labels the buttons and the popup menu, a new window size re-lays the window. On the menu
+// screen the change comes through the "Options" button; during a game the host is told
+// directly, as the dialog would.
+TEST_F(TWindowFixture, OptionsHostAppliesLanguageAndWindowSizeAtOnce) {
+  struct TLanguageBack {
+    ~TLanguageBack() { SetLanguage(LanguageEnglish); }
+  } languageBack;
+  const auto change = [](TSettings& settings, TOptionsHost& host) {
+    settings.Language = LanguageRussian;
+    SetLanguage(LanguageRussian);
+    host.OnLanguageChanged();
+    settings.WindowSize = AverageWindow1;
+    host.OnWindowSizeChanged();
+    settings.NewButtons = true;
+    host.OnNewButtonsChanged();
+  };
+  for (const bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "during a game" : "on the menu screen");
+    SetLanguage(LanguageEnglish);
+    TForm1& form = Open(SmallWindow);
+    const QString englishTopTen = form.Button9->text();
+    const QString englishQuit = form.Quit->text();
+    ASSERT_EQ(form.size(), QSize(760, 500));
+    if (inGame) {
+      FDialogs->Welcome.push_back({true, "Olga", "o"});
+      Click(form.Button6);
+      ASSERT_FALSE(form.MenuShown());
+      const QString englishExit = form.Button8->text();
+      change(form.MutableSettings(), form);
+      EXPECT_NE(form.Button8->text(), englishExit);
+      EXPECT_EQ(form.Button8->text(), WordText(Words::ExitToMenu));
+      const TRect& next = form.Layout().NextGameButton;
+      EXPECT_EQ(form.Button7->geometry(), QRect(next.Left, next.Top, next.Width, next.Height));
+      EXPECT_TRUE(form.Button7->isVisible());
+      EXPECT_FALSE(form.Button1->isVisible());
+    } else {
+      FDialogs->Options = change;
+      Click(form.Button10);
+      EXPECT_EQ(FDialogs->Count("Options"), 1);
+      EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
+      EXPECT_TRUE(form.MenuShown());
+      EXPECT_EQ(form.Button1->geometry().top(), 344);
+      EXPECT_TRUE(form.Button1->isVisible());
+      EXPECT_NE(form.Button9->text(), englishTopTen);
+      EXPECT_EQ(form.Button9->text(), WordText(Words::TopTen));
+    }
+    EXPECT_EQ(form.size(), QSize(990, 650));
+    EXPECT_NE(form.Quit->text(), englishQuit);
+    EXPECT_EQ(form.Quit->text(), WordText(Words::ExitToMenu));
+    for (QPushButton* b : {form.Button1, form.Button7, form.Button9, form.Panel4}) {
+      EXPECT_TRUE(static_cast<TQelCardsButton*>(b)->Nata()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(form.grab().toImage().size(), QSize(990, 650));
+    if (inGame) {
+      FDialogs->YesNo.push_back(true);
+      form.Quit->trigger();
+    }
+    FForm.reset();
+  }
+}
+
+// "Top Ten" and "History" open their windows on the club of the menu, with the window-open
+// sound; nothing opens from them while a game runs.
+TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
+  struct TCase {
+    TQelCardsButton* TForm1::*Button;
+    const char* Dialog;
+  };
+  const TCase cases[] = {{&TForm1::Button9, "TopTen"}, {&TForm1::BHistory, "History"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Dialog);
+    TForm1& form = Open();
+    Click(form.*c.Button);
+    EXPECT_EQ(FDialogs->Count(c.Dialog), 1);
+    EXPECT_EQ(FDialogs->Texts.back().toStdString(), ClubPath());
+    EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
     FForm.reset();
   }
 }
