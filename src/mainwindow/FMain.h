@@ -163,6 +163,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   void OnLibraryDownloaded(int kind) override;
 
  protected:
+  // The table buttons' text turns dark when they are disabled (their skin is lightened).
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

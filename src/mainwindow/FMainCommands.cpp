@@ -58,6 +58,8 @@ void TForm1::CreateControls() {
   for (TQelCardsButton* b : AllButtons()) {
     if (b != Panel4) connect(b, &QPushButton::clicked, this, [this] { SaluteButton(); });
   }
+  Button7->installEventFilter(this);
+  Button8->installEventFilter(this);
   FDealAnchor = new QWidget(this);
   FDealAnchor->setAttribute(Qt::WA_TransparentForMouseEvents);
   FDealAnchor->hide();

@@ -1,6 +1,7 @@
 // TForm1: the menu screen between games: its layout at every window size, the club list, the
 // command buttons and the animated pictures.
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -32,6 +33,11 @@ int RoundY(const TScale& s, int y) {
 }
 int ButtonHeight(const TScale& s) {
   return RoundToInt(TRatio{30, 1} * s.Scale);
+}
+
+// The table buttons' text: white on the red skin, dark red on the lightened disabled one.
+QColor TableButtonText(bool enabled) {
+  return enabled ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x80, 0x20, 0x20);
 }
 
 // The skin height nearest to a button height.
@@ -226,6 +232,7 @@ void TForm1::DrawMenuPicture() {
   state.InfoMode = InfoModeForMinute(state.Now.minute());
   state.Language = Language();
   PaintMenuDecorations(p, FDecor, FMenuBackground, BaseColour(), OwnPictures(), state);
+  FFlames.Refresh(p, FDecor, FMenuBackground, BaseColour());  // the candles burn from the start
 }
 
 TPictureSource TForm1::OwnPictures() const {
@@ -236,6 +243,14 @@ TPictureSource TForm1::OwnPictures() const {
 QColor TForm1::BaseColour() const {
   return RgbColour(WindowBaseColour(FSettings.BackgroundColour, FSettings.Background,
                                     FSettings.MainMenuDesign == 1 && FMenuShown));
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::EnabledChange && (watched == Button7 || watched == Button8)) {
+    auto* button = static_cast<TQelCardsButton*>(watched);
+    button->SetFontColor(TableButtonText(button->isEnabled()));
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 bool TForm1::ClockShown() const {
@@ -291,8 +306,9 @@ void TForm1::StyleButtons() {
   }
   const int tablePixels = ButtonFontPixels(FLayout, FSettings.FontScale[0]);
   for (TQelCardsButton* b : {Button7, Button8}) {
-    style(b, TColorSB::DRed, QColor(0xFF, 0xFF, 0xFF), commandFace, tablePixels, false);
+    style(b, TColorSB::DRed, TableButtonText(b->isEnabled()), commandFace, tablePixels, false);
     b->SetColorSB(FSettings.TableDesign == 1 ? TColorSB::DViolet : TColorSB::DRed);
+    b->SetGrayDis(false);
   }
   ApplyNewButtons(this, FSettings.NewButtons);
 }
