@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
+#include <QTime>
 #include <QTimer>
 #include <QToolTip>
 
@@ -266,6 +267,24 @@ void TForm1::UpdateCursor(const QPoint& at) {
     }
   }
   FormMouseMove();
+  if (FMenuShown) {
+    // The information display and the account lamp say what they show.
+    QString hint;
+    if (FDecor.ClockShown && Inside(FDecor.Info, at)) {
+      const int mode = InfoModeForMinute(QTime::currentTime().minute());
+      hint = QString::fromStdString(InfoFace(mode, TInfoValue{}, Language()).Hint);
+    }
+    for (const TSideIconPlace& icon : FDecor.SideIcons) {
+      if (icon.Icon == TSideIcon::Account && Inside(icon.Rect, at)) {
+        hint = WordText(AccountLampFace(FState.AccountState).Hint);
+      }
+    }
+    if (!hint.isEmpty()) {
+      QToolTip::showText(mapToGlobal(at), hint, this);
+      FPlateHintShown = true;
+      return;
+    }
+  }
   if (!FMenuShown && !FTitleShown && FState.GameRunning && Inside(FLayout.DealCounter, at)) {
     ImageKonMouseEnter(mapToGlobal(at));
     return;

@@ -738,6 +738,40 @@ TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
   }
 }
 
+// A game is recorded as a GIF only in the small window with "Save games as GIFs" on; the
+// recording of the deal is written when the player leaves for the menu.
+TEST_F(TWindowFixture, GamesAreRecordedInTheSmallWindowOnly) {
+  struct TCase {
+    int Size;
+    bool SaveGif;
+    bool Recorded;
+  };
+  const TCase cases[] = {
+      {SmallWindow, true, true}, {SmallWindow, false, false}, {AverageWindow1, true, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Size * 10 + c.SaveGif);
+    TForm1& form = Open(c.Size);
+    form.MutableSettings().SaveGamesAsGif = c.SaveGif;
+    form.MutableSettings().GifFrameDelay = 100;
+    FDialogs->Welcome.push_back({true, "Gleb", "g"});
+    Click(form.Button6);
+    EXPECT_EQ(form.GifRecorder().Recording(), c.Recorded);
+    if (c.Recorded) {
+      QTest::qWait(3 * TGifRecorder::TickMs);
+      EXPECT_GT(form.GifRecorder().FrameCount(), 0);
+      // Switched off in the options: the recording so far is written and stops.
+      form.MutableSettings().SaveGamesAsGif = false;
+      form.OnGifRecordingChanged();
+      EXPECT_FALSE(form.GifRecorder().Recording());
+      const QDir gifs(QString::fromStdString(ProgramDir() + "/GIFGame"));
+      EXPECT_EQ(gifs.entryList({QStringLiteral("*.gif")}, QDir::Files).size(), 1);
+    }
+    FDialogs->YesNo.push_back(true);
+    form.Quit->trigger();
+    FForm.reset();
+  }
+}
+
 }  // namespace
 }  // namespace dorvessa
 
