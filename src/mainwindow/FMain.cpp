@@ -362,6 +362,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     FTableDirty = false;
   }
   p.drawImage(0, 0, FTableImage);
+  if (!FGifBanner.isNull()) p.drawImage(FGifBannerAt, FGifBanner);
 }
 
 QImage TForm1::WindowPicture(const TGameState& s) const {

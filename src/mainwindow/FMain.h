@@ -277,6 +277,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   QImage FMenuBackground;  // the background at the window's size, under the decorations
   QImage FTableImage;
   QImage FFlightImage;  // the work copy while cards fly
+  QImage FGifBanner;    // "Creating a GIF..." while a recording is written
+  QPoint FGifBannerAt;
   bool FTableDirty = true;
   bool FTitleShown = true;
   bool FMenuShown = false;

@@ -256,6 +256,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
 
 void TForm1::BackToMenu() {
   FState.GameRunning = false;
+  FPictures->SetBackgroundOverride({});
   FTexts.PointerSeat = 0;
   FMenuShown = true;
   if (FMusic && FSettings.MusicOn) FMusic->SetMusic(true);

@@ -7,6 +7,7 @@
 #include "FMain.h"
 #include "UAssetNames.h"
 #include "UHintBalloon.h"
+#include "UStatusDecor.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -176,12 +177,28 @@ void TForm1::OnLibraryDownloaded(int) {
 }
 
 void TForm1::StartGifRecording() {
-  FGifRecorder->Start(FSettings.WindowSize, FSettings.SaveGamesAsGif, FSettings.GifFrameDelay);
+  const bool started =
+      FGifRecorder->Start(FSettings.WindowSize, FSettings.SaveGamesAsGif, FSettings.GifFrameDelay);
+  // A recorded game is played on the plain background "GIFBackGr", which packs small.
+  FPictures->SetBackgroundOverride(started ? FAssets->Picture("GIFBackGr") : QImage());
+  RefreshTable();
 }
 
 void TForm1::SaveGifRecording() {
   if (!FGifRecorder->Recording()) return;
+  // "Creating a GIF..." stands in the window's centre while the file is written.
+  const QSize banner(175, 40);
+  const QRect place(QPoint((width() - banner.width()) / 2, (height() - banner.height()) / 2),
+                    banner);
+  const QImage window = grab().toImage();
+  FGifBanner =
+      GifBannerPicture(window.copy(place), OwnPictures(), WordText(Words::CreatingGif),
+                       QString::fromStdString(FSettings.FontName[1]), FSettings.FontScale[2]);
+  FGifBannerAt = place.topLeft();
+  if (isVisible() && !FSilent) repaint(place);
   FGifRecorder->Save(QDateTime::currentDateTime());
+  FGifBanner = QImage();
+  update(place);
 }
 
 QImage TForm1::CaptureGifFrame() {

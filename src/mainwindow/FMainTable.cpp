@@ -243,10 +243,15 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (!FState.GameRunning) return;
   const TRect hand = HandPictureRect(FLayout, LocalSeat);
+  const bool onCards = Inside(hand, at) || Inside(FLayout.Table, at);
   if (Inside(hand, at)) {
     ImageCards4MouseUp(event->button(), at.x() - hand.Left, at.y() - hand.Top);
   } else if (Inside(FLayout.Table, at)) {
     ImageStolMouseUp(event->button(), at.x() - FLayout.Table.Left, at.y() - FLayout.Table.Top);
+  }
+  // The firework after a card action.
+  if (onCards && event->button() == Qt::LeftButton && FSettings.SaluteCards && !FSilent) {
+    FFirework->Fire(event->globalPosition().toPoint());
   }
 }
 

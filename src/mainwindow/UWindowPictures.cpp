@@ -336,6 +336,7 @@ QImage TWindowPictures::LargeBack() const {
 }
 
 QImage TWindowPictures::Background() const {
+  if (!FBackgroundOverride.isNull()) return FBackgroundOverride;
   QImage background = FAssets.Background();
   if (!background.isNull()) return background;
   return Kept("cloth", [this] { return DrawnCloth(FTableSize); });
