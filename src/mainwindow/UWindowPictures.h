@@ -29,9 +29,6 @@ class TWindowPictures : public TCardPictures {
   static QImage DrawnFace(TCard card, QSize size);
   static QImage DrawnBack(QSize size);
   static QImage DrawnCloth(QSize size);
-  // The menu's candelabrum (100 x 200, three candles) and its six flame frames (20 x 30).
-  static QImage DrawnCandelabrum();
-  static QImage DrawnFlame(int frame);
 
  private:
   const QImage& Kept(const std::string& key, const std::function<QImage()>& make) const;
