@@ -213,6 +213,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   std::vector<TQelCardsButton*> AllButtons() const;
   // The look of the buttons for the designs, the fonts and NewButtons.
   void StyleButtons();
+  // Shrinks a centred button's font from its styled size until the caption fits the skin.
+  static void FitButtonText(TQelCardsButton* button);
   // Captions of everything open that carries text, in the current language.
   void ApplyCaptions();
   // The firework at the pointer after a button press (SaluteButtons).

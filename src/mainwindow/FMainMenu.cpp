@@ -127,6 +127,9 @@ void TForm1::LayoutMenuScreen() {
   Button10->setText(WordText(Words::Options));
   BMode->setText(WordText(Words::Mode));
   Button11->setText(WordText(Words::Exit));
+  for (TQelCardsButton* b : {Button6, Button9, BHistory, Button10, BMode, Button11}) {
+    FitButtonText(b);
+  }
   // The club list: captions fitted in the unscaled list font, so every size shows the same.
   QFont listFont(QStringLiteral("Courier New"));
   listFont.setPixelSize(15);
@@ -245,6 +248,20 @@ QColor TForm1::BaseColour() const {
                                     FSettings.MainMenuDesign == 1 && FMenuShown));
 }
 
+void TForm1::FitButtonText(TQelCardsButton* button) {
+  const int base = button->property("basePixels").toInt();
+  if (base <= 0) return;
+  QFont font = button->font();
+  const int room = button->width() - 14;  // inside the end caps
+  int pixels = base;
+  for (; pixels > 8; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(button->text()) <= room) break;
+  }
+  font.setPixelSize(pixels);
+  button->setFont(font);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::EnabledChange && (watched == Button7 || watched == Button8)) {
     auto* button = static_cast<TQelCardsButton*>(watched);
@@ -292,6 +309,8 @@ void TForm1::StyleButtons() {
     font.setPixelSize(std::max(8, pixels));
     font.setBold(true);
     b->setFont(font);
+    b->setProperty("basePixels", left ? 0 : font.pixelSize());
+    FitButtonText(b);
   };
   const int memberPixels = Scaled(s, 15) * FSettings.FontScale[3] / 100;
   const int commandPixels = Scaled(s, 14) * FSettings.FontScale[0] / 100;

@@ -56,6 +56,8 @@ void TForm1::ApplyCaptions() {
                                                                     : Words::NextGame;
     Button7->setText(WordText(row));
     Button8->setText(WordText(Words::ExitToMenu));
+    FitButtonText(Button7);
+    FitButtonText(Button8);
     RefreshTable();
   }
   if (FTitleShown) {

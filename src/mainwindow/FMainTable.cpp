@@ -61,9 +61,11 @@ class TForm1::TWindowEvents : public TGameEvents {
                            : caption == TButtonCaption::Take  ? Words::Take
                                                               : Words::NextGame;
       F.Button7->setText(WordText(row));
+      FitButtonText(F.Button7);
       F.Button7->setEnabled(enabled);
     } else if (button == 8) {
       F.Button8->setText(WordText(Words::ExitToMenu));
+      FitButtonText(F.Button8);
       F.Button8->setEnabled(enabled);
     }
   }
