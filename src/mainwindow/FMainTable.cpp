@@ -262,6 +262,12 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TForm1::UpdateCursor(const QPoint& at) {
+  const bool inGame = !FMenuShown && !FTitleShown && FState.GameRunning;
+  if (FDealInfoShown && !(inGame && Inside(FLayout.DealCounter, at))) {
+    // Leaving the deal picture, wherever to, closes its balloon.
+    CloseHintBalloons();
+    FDealInfoShown = false;
+  }
   if (!FMenuShown && !FTitleShown && FState.GameRunning) {
     const TRect hand = HandPictureRect(FLayout, LocalSeat);
     if (Inside(hand, at)) {
@@ -295,10 +301,6 @@ void TForm1::UpdateCursor(const QPoint& at) {
   if (!FMenuShown && !FTitleShown && FState.GameRunning && Inside(FLayout.DealCounter, at)) {
     ImageKonMouseEnter(mapToGlobal(at));
     return;
-  }
-  if (FDealInfoShown && !FPlateHintShown) {
-    CloseHintBalloons();
-    FDealInfoShown = false;
   }
   for (int seat = 1; seat <= PlayerCount; ++seat) {
     if (FMenuShown || FTitleShown || !FState.GameRunning || !Inside(FLayout.Plate[seat], at)) {

@@ -21,6 +21,7 @@
 #include "UClubTable.h"
 #include "UComputer.h"
 #include "UDialogKit.h"
+#include "UHintBalloon.h"
 #include "UHistory.h"
 #include "UOwnArchive.h"
 #include "UPictureWrite.h"
@@ -770,6 +771,34 @@ TEST_F(TWindowFixture, GamesAreRecordedInTheSmallWindowOnly) {
     form.Quit->trigger();
     FForm.reset();
   }
+}
+
+// The deal picture shows the deal information in a balloon while the mouse is over it, once
+// per visit; leaving the picture closes it.
+TEST_F(TWindowFixture, DealPictureShowsItsInformationBalloon) {
+  TForm1& form = Open();
+  FDialogs->Welcome.push_back({true, "Vera", "v"});
+  Click(form.Button6);
+  CloseHintBalloons();
+  const TRect& deal = form.Layout().DealCounter;
+  const QPoint over(deal.Left + deal.Width / 2, deal.Top + deal.Height / 2);
+  QTest::mouseMove(&form, over);
+  ASSERT_EQ(TALHintBalloon::Open().size(), 1u);
+  QTest::mouseMove(&form, over + QPoint(1, 0));
+  EXPECT_EQ(TALHintBalloon::Open().size(), 1u) << "one balloon per visit";
+  const QRect balloon = TALHintBalloon::Open().front()->geometry();
+  const QRect picture(form.mapToGlobal(QPoint(deal.Left, deal.Top)),
+                      QSize(deal.Width, deal.Height));
+  EXPECT_LT((balloon.center() - picture.center()).manhattanLength(), 400)
+      << "the balloon stands at the deal picture";
+  const TRect& table = form.Layout().Table;
+  QTest::mouseMove(&form, QPoint(table.Left + table.Width / 2, table.Top + table.Height / 2));
+  EXPECT_TRUE(TALHintBalloon::Open().empty());
+  QTest::mouseMove(&form, over);
+  EXPECT_EQ(TALHintBalloon::Open().size(), 1u);
+  CloseHintBalloons();
+  FDialogs->YesNo.push_back(true);
+  form.Quit->trigger();
 }
 
 }  // namespace
