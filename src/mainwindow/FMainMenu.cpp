@@ -296,7 +296,9 @@ void TForm1::StyleButtons() {
   const QString commandFace = QString::fromStdString(FSettings.FontName[0]);
   const auto style = [&](TQelCardsButton* b, TColorSB scheme, const QColor& text,
                          const QString& face, int pixels, bool left) {
-    b->SetColorSB(purple ? TColorSB::DViolet : scheme);
+    // The purple menu design draws every button in the cards' gold.
+    b->SetColorSB(purple ? TColorSB::DCards : scheme);
+    b->SetKLightSB(0);
     // The skin of the nearest standard height, stretched to the place the layout gave.
     const QRect place = b->geometry();
     b->SetHeightSB(SkinHeight(place.height()));
@@ -317,8 +319,14 @@ void TForm1::StyleButtons() {
   for (TQelCardsButton* b : {Button1, Button2, Button3, Button4, Button5}) {
     style(b, TColorSB::DNavy, QColor(0x00, 0xFF, 0xFF), listFace, memberPixels, true);
   }
-  style(Panel4, TColorSB::DBlue, QColor(0xFF, 0xFF, 0xFF), listFace, memberPixels, true);
+  style(Panel4, TColorSB::DBlue,
+        FSettings.NewButtons ? QColor(0x00, 0x00, 0xFF) : QColor(0xC8, 0xFF, 0xFF), listFace,
+        memberPixels, true);
   Panel4->SetLightFont(false);
+  if (purple) {
+    Panel4->SetKLightSB(50);
+    Panel4->SetFontColor(QColor(0x80, 0x32, 0x32));
+  }
   style(Button6, TColorSB::DNavy, QColor(0x00, 0xFF, 0xFF), commandFace, commandPixels, false);
   for (TQelCardsButton* b : {Button9, BHistory, Button10, BMode, Button11}) {
     style(b, TColorSB::DRed, QColor(0xFF, 0xFF, 0xFF), commandFace, commandPixels, false);
@@ -326,7 +334,8 @@ void TForm1::StyleButtons() {
   const int tablePixels = ButtonFontPixels(FLayout, FSettings.FontScale[0]);
   for (TQelCardsButton* b : {Button7, Button8}) {
     style(b, TColorSB::DRed, TableButtonText(b->isEnabled()), commandFace, tablePixels, false);
-    b->SetColorSB(FSettings.TableDesign == 1 ? TColorSB::DViolet : TColorSB::DRed);
+    b->SetColorSB(FSettings.TableDesign == 1 ? TColorSB::DCards : TColorSB::DRed);
+    b->SetFontColor(TableButtonText(b->isEnabled()));
     b->SetGrayDis(false);
   }
   ApplyNewButtons(this, FSettings.NewButtons);

@@ -37,7 +37,8 @@ void TForm1::OnCursorChanged() {
 }
 
 void TForm1::OnNewButtonsChanged() {
-  ApplyNewButtons(this, FSettings.NewButtons);
+  // The club header's text colour follows the look too.
+  StyleButtons();
 }
 
 void TForm1::OnNetGameChanged() {
