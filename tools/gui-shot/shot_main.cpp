@@ -1,7 +1,7 @@
 // Renders the main window's screens to PNG files: title-<size>.png, menu-<size>.png and
 // table-<size>.png for window sizes 1..5 (full screen as a 1920 x 1080 client), and
 // menu-options.png: the small menu after the options switched it to Russian and the new
-// buttons. The records
+// buttons, and menu-purple.png: the purple menu design (when its library is there). The records
 // live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
 #include <QApplication>
 #include <QDir>
@@ -122,6 +122,9 @@ int main(int argc, char* argv[]) {
     form.OnNewButtonsChanged();
     ok = Save(form, out + QStringLiteral("/menu-options.png")) && ok;
     SetLanguage(LanguageEnglish);
+    form.OnLanguageChanged();
+    settings.MainMenuDesign = 1;
+    if (form.OnDesignChanged()) ok = Save(form, out + QStringLiteral("/menu-purple.png")) && ok;
   }
   return ok ? 0 : 1;
 }
