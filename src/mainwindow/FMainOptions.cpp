@@ -153,13 +153,16 @@ std::vector<QImage> TForm1::SampleCards() const {
   std::vector<QImage> cards;
   for (const TCard card : {TCard{RankAce, SuitHearts}, TCard{RankKing, SuitDiamonds},
                            TCard{RankQueen, SuitClubs}, TCard{RankJack, SuitSpades}}) {
-    cards.push_back(FPictures->LargeFace(card));
+    // The small window loads only the small faces: those are its samples.
+    const QImage large = FAssets->LargeFace(card);
+    cards.push_back(large.isNull() ? FPictures->SmallFace(card) : large);
   }
   return cards;
 }
 
 QImage TForm1::SampleBack() const {
-  return FPictures->LargeBack();
+  const QImage large = FAssets->LargeBack();
+  return large.isNull() ? FPictures->SmallBack() : large;
 }
 
 QSize TForm1::ScreenSize() const {

@@ -801,6 +801,39 @@ TEST_F(TWindowFixture, DealPictureShowsItsInformationBalloon) {
   form.Quit->trigger();
 }
 
+// A deck or background chosen in the options is loaded at once: the host answers true, the
+// setting stays, and the pictures the window shows change.
+TEST_F(TWindowFixture, OptionsHostLoadsChosenDeckAndBackground) {
+  TForm1& form = Open();
+  TOptionsHost& host = form;
+  const QImage ownAce = host.SampleCards().front();
+  form.MutableSettings().CardSet = 5;
+  EXPECT_TRUE(host.OnDeckChanged());
+  EXPECT_EQ(form.Settings().CardSet, 5);
+  EXPECT_NE(host.SampleCards().front(), ownAce);
+  const QImage before = form.grab().toImage();
+  form.MutableSettings().Background = 0;
+  form.MutableSettings().BackgroundColour = 3;
+  EXPECT_TRUE(host.OnBackgroundChanged());
+  EXPECT_EQ(form.Settings().Background, 0);
+  const QImage after = form.grab().toImage();
+  EXPECT_NE(after.pixel(250, 475), before.pixel(250, 475)) << "the menu is drawn anew";
+}
+
+// The own cursors go on the buttons while OwnCursor is set and come off when it is cleared.
+TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
+  TForm1& form = Open();
+  TOptionsHost& host = form;
+  for (const bool own : {false, true, false}) {
+    SCOPED_TRACE(own);
+    form.MutableSettings().OwnCursor = own;
+    host.OnCursorChanged();
+    for (QPushButton* b : {form.Button1, form.Button9, form.Button7}) {
+      EXPECT_EQ(b->cursor().shape(), own ? Qt::BitmapCursor : Qt::PointingHandCursor);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dorvessa
 
