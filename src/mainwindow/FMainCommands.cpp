@@ -160,15 +160,15 @@ void TForm1::Button9Click() {
   if (!FMenuShown || FBusyDepth > 0) return;
   TBusy busy(FBusyDepth);
   PlaySound("WOpenFo");
-  FDialogs->OpenTopTen(this, FSettings.NetGame ? FNetClub.Path : FLocalClub.Path,
-                       FSettings.NetGame);
+  // The champions of the club the menu lists.
+  FDialogs->OpenTopTen(this, FState.NetGame ? FNetClub.Path : FLocalClub.Path, FState.NetGame);
 }
 
 void TForm1::BHistoryClick() {
   if (!FMenuShown || FBusyDepth > 0) return;
   TBusy busy(FBusyDepth);
   PlaySound("WOpenFo");
-  FDialogs->OpenHistory(this, FDirs.ProgramDir, FLocalClub.Path);
+  FDialogs->OpenHistory(this, FDirs.ProgramDir, FState.NetGame ? FNetClub.Path : FLocalClub.Path);
 }
 
 void TForm1::Button10Click() {
