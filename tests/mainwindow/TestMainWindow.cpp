@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <sstream>
 
 #include "FMain.h"
+#include "FOptions.h"
 #include "UClubTable.h"
 #include "UComputer.h"
 #include "UDialogKit.h"
@@ -832,6 +834,29 @@ TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
       EXPECT_EQ(b->cursor().shape(), own ? Qt::BitmapCursor : Qt::PointingHandCursor);
     }
   }
+}
+
+// The options dialog itself, driven on its controls, changes the open window through the
+// window's host: the language box re-labels it, the size box re-lays it.
+TEST_F(TWindowFixture, OptionsDialogControlsChangeTheOpenWindow) {
+  struct TLanguageBack {
+    ~TLanguageBack() { SetLanguage(LanguageEnglish); }
+  } languageBack;
+  TForm1& form = Open();
+  TFormOptions dialog(form.MutableSettings(), form, TDialogContext{}, &form);
+  const QString englishOptions = form.Button10->text();
+  dialog.LanguageBox()->setCurrentIndex(LanguageRussian);
+  EXPECT_EQ(Language(), LanguageRussian);
+  EXPECT_NE(form.Button10->text(), englishOptions);
+  EXPECT_EQ(form.Button10->text(), WordText(Words::Options));
+  QComboBox* sizes = dialog.WindowSizeBox();
+  // The offscreen screen offers the small window and full screen (a 1920 x 1080 client here).
+  const int full = sizes->findData(FullScreen);
+  ASSERT_GE(full, 0);
+  sizes->setCurrentIndex(full);
+  EXPECT_EQ(form.Settings().WindowSize, FullScreen);
+  EXPECT_EQ(form.size(), QSize(1920, 1080));
+  EXPECT_EQ(form.Button1->geometry().top(), 572);
 }
 
 }  // namespace
