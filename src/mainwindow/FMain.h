@@ -93,6 +93,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void Button9Click();    // the champions window
   void Button10Click();   // the options dialog
   void BHistoryClick();   // the history window
+  void ImTRClick();       // the tournament picture
   void ImCaptionClick();  // steps the caption colour
   void GenCountClick();
   void QuitClick();

@@ -171,6 +171,14 @@ void TForm1::BHistoryClick() {
   FDialogs->OpenHistory(this, FDirs.ProgramDir, FState.NetGame ? FNetClub.Path : FLocalClub.Path);
 }
 
+void TForm1::ImTRClick() {
+  if (!FMenuShown || FBusyDepth > 0) return;
+  TBusy busy(FBusyDepth);
+  PlaySound("WOpenFo");
+  // Tournaments need an account of the online service, which this build does not have.
+  if (FState.AccountState < 2) FDialogs->ShowLogInFirst(this);
+}
+
 void TForm1::Button10Click() {
   if (!FMenuShown || FBusyDepth > 0) return;
   PlaySound("WOpenFo");

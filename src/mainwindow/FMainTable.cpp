@@ -240,7 +240,11 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   if (FMenuShown) {
-    if (event->button() == Qt::LeftButton && CaptionRect().contains(at)) ImCaptionClick();
+    if (event->button() != Qt::LeftButton) return;
+    if (CaptionRect().contains(at)) ImCaptionClick();
+    for (const TSideIconPlace& icon : FDecor.SideIcons) {
+      if (icon.Icon == TSideIcon::Tourney && Inside(icon.Rect, at)) ImTRClick();
+    }
     return;
   }
   if (!FState.GameRunning) return;
@@ -281,6 +285,10 @@ void TForm1::UpdateCursor(const QPoint& at) {
   }
   FormMouseMove();
   if (FMenuShown) {
+    // Every side icon shows the hand.
+    for (const TSideIconPlace& icon : FDecor.SideIcons) {
+      if (Inside(icon.Rect, at)) SetPointer(true);
+    }
     // The information display and the account lamp say what they show.
     QString hint;
     if (FDecor.ClockShown && Inside(FDecor.Info, at)) {

@@ -16,7 +16,8 @@ class TScriptedDialogs : public TWindowDialogs {
   std::deque<bool> YesNo;
   std::deque<TWelcomeAnswer> NewNames;
   // What was opened: "Welcome", "NewName", "GameInformation", "Question", "Message", "Speed",
-  // "EndGame", "Help", "About", "Options", "History", "TopTen"; with the last texts shown.
+  // "EndGame", "Help", "About", "Options", "History", "TopTen", "LogInFirst"; with the last texts
+  // shown.
   std::vector<std::string> Log;
   std::vector<QString> Texts;
   // What the options dialog does while open (a person's changes through the host).
@@ -37,6 +38,7 @@ class TScriptedDialogs : public TWindowDialogs {
     Texts.push_back(QString::fromStdString(fileName));
   }
   void OpenSpeed(QWidget*, TSettings&) override { Log.push_back("Speed"); }
+  void ShowLogInFirst(QWidget*) override { Log.push_back("LogInFirst"); }
   void ShowEndGame(QWidget*, const TCycleEntry& place) override;
   void ShowHelp(QWidget*) override { Log.push_back("Help"); }
   void ShowAbout(QWidget*) override { Log.push_back("About"); }

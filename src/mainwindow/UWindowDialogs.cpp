@@ -53,6 +53,8 @@ class TGameDialogs : public TWindowDialogs {
     dorvessa::ShowNameChanged(parent, name);
   }
 
+  void ShowLogInFirst(QWidget* parent) override { dorvessa::ShowLogInFirst(parent); }
+
   void ShowMissingLibrary(QWidget* parent, const std::string& fileName) override {
     dorvessa::ShowMissingLibrary(parent, QString::fromStdString(fileName));
   }

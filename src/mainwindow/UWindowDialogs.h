@@ -44,6 +44,8 @@ class TWindowDialogs {
   virtual void ShowRecordsMessage(QWidget* parent, const TRecordsMessage& message) = 0;
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   virtual void ShowNameChanged(QWidget* parent, const QString& name) = 0;
+  // "Log in to your account!" (the tournament picture without an account).
+  virtual void ShowLogInFirst(QWidget* parent) = 0;
   // The attention box of a resource library that is not installed.
   virtual void ShowMissingLibrary(QWidget* parent, const std::string& fileName) = 0;
   // The game speed dialog: writes Speed into the settings.

@@ -723,7 +723,7 @@ TEST_F(TWindowFixture, OptionsHostAppliesLanguageAndWindowSizeAtOnce) {
 }
 
 // "Top Ten" and "History" open their windows on the club of the menu, with the window-open
-// sound; nothing opens from them while a game runs.
+// sound; the tournament picture without an account asks to log in.
 TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
   struct TCase {
     TQelCardsButton* TForm1::*Button;
@@ -739,6 +739,13 @@ TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
     EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
     FForm.reset();
   }
+  // The tournament picture asks for an account first.
+  TForm1& form = Open();
+  for (const TSideIconPlace& icon : form.MenuDecor().SideIcons) {
+    if (icon.Icon != TSideIcon::Tourney) continue;
+    ClickAt(QPoint(icon.Rect.Left + icon.Rect.Width / 2, icon.Rect.Top + icon.Rect.Height / 2));
+  }
+  EXPECT_EQ(FDialogs->Count("LogInFirst"), 1);
 }
 
 // A game is recorded as a GIF only in the small window with "Save games as GIFs" on; the
