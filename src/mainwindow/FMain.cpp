@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
@@ -14,12 +15,15 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <filesystem>
 
 #include "UCp1251.h"
-#include "UCursorFile.h"
+#include "UDialogLookNames.h"
 #include "UDialogMessages.h"
 #include "UDirectories.h"
 #include "UGameLoop.h"
+#include "UHintBalloon.h"
+#include "UOwnArchive.h"
 #include "UPictureQt.h"
 #include "UWordsRows.h"
 
@@ -88,25 +92,31 @@ class TForm1::TWindowDialogSounds : public TDialogSounds {
   TForm1& F;
 };
 
-void TForm1::LoadOwnCursors(const TResourceLibrary& own) {
-  const auto load = [&](std::string_view name) -> std::optional<QCursor> {
-    const auto bytes = own.Find(ResAniCursor, name);
-    if (!bytes) return std::nullopt;
-    const auto cursor = DecodeOwnCursor(*bytes);
-    if (!cursor || cursor->FFrames.empty()) return std::nullopt;
-    const QImage first = PictureToImage(cursor->FFrames.front().FPicture);
-    return QCursor(QPixmap::fromImage(first), cursor->FHotX, cursor->FHotY);
-  };
-  FOwnArrow = load("CURARROW");
-  FOwnHand = load("CURHAND");
+void TForm1::SetPointer(bool hand) {
+  if (!hand) {
+    setCursor(Qt::ArrowCursor);
+  } else if (FSettings.OwnCursor && FCursors && FCursors->Loaded(TCursorRole::Hand)) {
+    setCursor(FCursors->Current(TCursorRole::Hand));
+  } else {
+    setCursor(Qt::PointingHandCursor);
+  }
 }
 
-void TForm1::SetPointer(bool hand) {
-  const std::optional<QCursor>& own = hand ? FOwnHand : FOwnArrow;
-  if (FSettings.OwnCursor && own) {
-    setCursor(*own);
-  } else {
-    setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+void TForm1::ApplyCursors() {
+  if (!FSettings.OwnCursor) {
+    // The animation would keep setting its frames on the buttons it knows: it goes.
+    FCursors.reset();
+  } else if (!FCursors) {
+    FCursors = std::make_unique<TOwnCursors>();
+    if (auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes())) FCursors->Load(*own);
+  }
+  for (TQelCardsButton* b : AllButtons()) {
+    if (b == Panel4) continue;
+    if (FCursors && FCursors->Loaded(TCursorRole::Hand)) {
+      FCursors->Attach(b, TCursorRole::Hand);
+    } else {
+      b->setCursor(Qt::PointingHandCursor);
+    }
   }
 }
 
@@ -120,9 +130,16 @@ TDialogContext TForm1::DialogContext() const {
 
 TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), FDialogs(std::move(dialogs)) {
-  LoadOwnCursors(own);
+  FCursors = std::make_unique<TOwnCursors>();
+  FCursors->Load(own);  // a cursor missing from the archive leaves the system's
   FAssets = std::make_unique<TAssets>(
       std::move(own), [](std::string_view file) { return OpenResourceLibrary(file); });
+  const TAssets* assets = FAssets.get();
+  TQelCardsButton::SetDefaultPictures([assets](std::string_view n) { return assets->Picture(n); });
+  FFirework = std::make_unique<TFirework>();
+  FFirework->SetStrip(FAssets->LoadLibraryPng("GTouch", DialogGraphicsLibrary));
+  FGifRecorder = std::make_unique<TGifRecorder>([this] { return CaptureGifFrame(); },
+                                                std::filesystem::path(RecordDirs().ProgramDir));
   FPictures = std::make_unique<TWindowPictures>(*FAssets);
   FSound = std::make_unique<TWindowSound>(*FAssets, this);
   FDialogSounds = std::make_unique<TWindowDialogSounds>(*this);
@@ -135,6 +152,8 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
 
 TForm1::~TForm1() {
   FState.Events = &TGameState::NoEvents;
+  // The buttons' pictures came from this window's assets.
+  TQelCardsButton::SetDefaultPictures({});
 }
 
 void TForm1::SetSilent(bool silent) {
@@ -198,6 +217,9 @@ void TForm1::FirstPaint() {
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
   SetLanguage(FSettings.Language);
   setWindowTitle(WordText(Words::GameName));
+  SetInfoBalloonFontFace(QString::fromStdString(FSettings.FontName[1]));
+  ApplyCursors();
+  ApplyNewButtons(this, FSettings.NewButtons);
   FLastName = FSettings.PlayerName;
   const auto local = ReadClubFile(FLocalClub.Path);
   const bool makersEdition = local && (*local)[16].substr(6, 3) == ReservedEditionLabel;
@@ -333,7 +355,6 @@ void TForm1::paintEvent(QPaintEvent*) {
   if (FMenuShown || !FState.GameRunning) {
     if (FMenuImage.isNull()) DrawMenuPicture();
     p.drawImage(0, 0, FMenuImage);
-    PaintMenuGifs(p);
     return;
   }
   if (FTableDirty || FTableImage.isNull()) {
@@ -341,6 +362,7 @@ void TForm1::paintEvent(QPaintEvent*) {
     FTableDirty = false;
   }
   p.drawImage(0, 0, FTableImage);
+  if (!FGifBanner.isNull()) p.drawImage(FGifBannerAt, FGifBanner);
 }
 
 QImage TForm1::WindowPicture(const TGameState& s) const {
@@ -429,6 +451,8 @@ bool TForm1::FormCloseQuery() {
     if (!FDialogs->AskLeaveGame(this)) return false;
   }
   if (FMusic) FMusic->SetMusic(false);
+  SaveGifRecording();
+  CloseHintBalloons();
   if (!FFirstPaintPending) {
     const TWriteOutcome saved = SaveSettings(SettingsPath(FDirs), FSettings, FClubBad);
     if (!saved.Ok && !saved.Skipped) ShowRecordsMessage(saved.Message);

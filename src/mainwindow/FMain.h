@@ -16,11 +16,17 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "FOptions.h"
 #include "TAssets.h"
+#include "TFirework.h"
+#include "TGifRecorder.h"
 #include "TMusicPlayer.h"
+#include "TOwnCursors.h"
 #include "UCardFlight.h"
 #include "UClubFile.h"
 #include "UDorvInt.h"
+#include "UMenuDecor.h"
+#include "UQelCardsButton.h"
 #include "URecordDirs.h"
 #include "USession.h"
 #include "USettings.h"
@@ -36,26 +42,28 @@ class QMenu;
 class QPushButton;
 class QTimer;
 namespace dorvessa {
-class TForm1 : public QWidget {
+// The window is also the options dialog's host: every change the dialog writes into the
+// settings takes effect on the open window at once.
+class TForm1 : public QWidget, public TOptionsHost {
  public:
   TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Controls by their designer names.
-  QPushButton* Button1;  // club members 1..5
-  QPushButton* Button2;
-  QPushButton* Button3;
-  QPushButton* Button4;
-  QPushButton* Button5;
-  QPushButton* Button6;   // "New Player"
-  QPushButton* Button7;   // "To Begin" / "Take" / "Next game"
-  QPushButton* Button8;   // "Exit to menu"
-  QPushButton* Button9;   // "Top Ten"
-  QPushButton* Button10;  // "Options"
-  QPushButton* Button11;  // "Exit"
-  QPushButton* BHistory;
-  QPushButton* BMode;
-  QPushButton* Panel4;  // the club header
+  TQelCardsButton* Button1;  // club members 1..5
+  TQelCardsButton* Button2;
+  TQelCardsButton* Button3;
+  TQelCardsButton* Button4;
+  TQelCardsButton* Button5;
+  TQelCardsButton* Button6;   // "New Player"
+  TQelCardsButton* Button7;   // "To Begin" / "Take" / "Next game"
+  TQelCardsButton* Button8;   // "Exit to menu"
+  TQelCardsButton* Button9;   // "Top Ten"
+  TQelCardsButton* Button10;  // "Options"
+  TQelCardsButton* Button11;  // "Exit"
+  TQelCardsButton* BHistory;
+  TQelCardsButton* BMode;
+  TQelCardsButton* Panel4;  // the club header
   QTimer* Timer1;
   QMenu* PopupMenu1;
   QAction* GenCount;
@@ -82,6 +90,10 @@ class TForm1 : public QWidget {
   void Button7Click();
   void Button8Click();
   void BModeClick();
+  void Button9Click();    // the champions window
+  void Button10Click();   // the options dialog
+  void BHistoryClick();   // the history window
+  void ImTRClick();       // the tournament picture
   void ImCaptionClick();  // steps the caption colour
   void GenCountClick();
   void QuitClick();
@@ -118,8 +130,42 @@ class TForm1 : public QWidget {
   void ShowTurnPointer(int seat);
   // Redraws the table from the state now (the renderer marks cards and picks one first).
   void RefreshTable();
+  // The menu screen's decorations (tests and the renderer).
+  const TMenuDecorLayout& MenuDecor() const { return FDecor; }
+  const TGifRecorder& GifRecorder() const { return *FGifRecorder; }
+  const TFirework& Firework() const { return *FFirework; }
+
+  // TOptionsHost: the options dialog's changes, applied to the open window.
+  void OnSoundChanged() override;
+  void OnMusicChanged() override;
+  void OnGifAnimationChanged() override;
+  void OnFlyCardsChanged() override;
+  void OnCursorChanged() override;
+  void OnNewButtonsChanged() override;
+  void OnNetGameChanged() override;
+  void OnLanguageChanged() override;
+  void OnWindowSizeChanged() override;
+  void OnSpeedChanged() override;
+  void OpenPassport() override;
+  bool OnDeckChanged() override;
+  bool OnBacksChanged() override;
+  bool OnBackgroundChanged() override;
+  bool OnDesignChanged() override;
+  void OnFiguresHavePointsChanged() override;
+  void OnFontsChanged() override;
+  void OnGifRecordingChanged() override;
+  void OnRadioListChanged() override;
+  void OnSaluteChanged() override;
+  std::vector<QImage> SampleCards() const override;
+  QImage SampleBack() const override;
+  QSize ScreenSize() const override;
+  TLibraryCheck CheckLibraries() const override;
+  std::string LibraryWebFolder() const override;
+  void OnLibraryDownloaded(int kind) override;
 
  protected:
+  // The table buttons' text turns dark when they are disabled (their skin is lightened).
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -155,17 +201,30 @@ class TForm1 : public QWidget {
   void RefreshMenuScreen();
   void DrawMenuPicture();
   QRect CaptionRect() const;
-  QRect ClockRect() const;
-  void DrawClock(QPainter& p, const QTime& now) const;
   void ShowMenuControls(bool shown);
   void ShowTableControls(bool shown);
   void StartNewGame();
   void BackToMenu();
   void SetPopupForGame(bool inGame);
   void UpdateCursor(const QPoint& at);
-  // The program's own cursors when the setting asks for them and the archive has them.
-  void LoadOwnCursors(const TResourceLibrary& own);
+  // The program's own cursors on every button while OwnCursor is set, the system's otherwise.
+  void ApplyCursors();
   void SetPointer(bool hand);
+  // Every push button of the window.
+  std::vector<TQelCardsButton*> AllButtons() const;
+  // The look of the buttons for the designs, the fonts and NewButtons.
+  void StyleButtons();
+  // Shrinks a centred button's font from its styled size until the caption fits the skin.
+  static void FitButtonText(TQelCardsButton* button);
+  // Captions of everything open that carries text, in the current language.
+  void ApplyCaptions();
+  // The firework at the pointer after a button press (SaluteButtons).
+  void SaluteButton();
+  // Loads the deck, backs and background of the settings; false when a library was missing.
+  bool ReloadPictures();
+  void StartGifRecording();
+  void SaveGifRecording();
+  QImage CaptureGifFrame();
   QSize TableClientSize() const;
   // Holds the window for ms milliseconds, painted and deaf to input.
   void Hold(int ms);
@@ -183,21 +242,18 @@ class TForm1 : public QWidget {
   void ShowFlightFrame(const QRect& rect);
   QImage WindowPicture(const TGameState& s) const;
 
-  // One animated picture of the menu screen: its frames, their delays, where it stands.
-  struct TMenuGif {
-    std::vector<QImage> Frames;
-    std::vector<int> Delays;
-    std::size_t Frame = 0;
-    int Elapsed = 0;
-  };
-  void PaintMenuGifs(QPainter& p) const;
+  TPictureSource OwnPictures() const;
+  QColor BaseColour() const;
 
   std::unique_ptr<TWindowDialogs> FDialogs;
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
-  std::vector<TMenuGif> FMenuGifs;
-  std::array<QImage, 6> FFlames;
-  int FFlamePhase = 0;
+  TMenuDecorLayout FDecor;
+  TMenuFlames FFlames;
+  std::array<TGifPicture*, 2> FGifPictures{};
+  std::unique_ptr<TOwnCursors> FCursors;
+  std::unique_ptr<TFirework> FFirework;
+  std::unique_ptr<TGifRecorder> FGifRecorder;
   std::unique_ptr<TAssets> FAssets;
   std::unique_ptr<TWindowPictures> FPictures;
   std::unique_ptr<TWindowSound> FSound;
@@ -219,12 +275,13 @@ class TForm1 : public QWidget {
   TWelcomeAnswer FWelcome;  // the newcomer's name and password for the session's start
   std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
   QString FCursorArea;
-  std::optional<QCursor> FOwnArrow;
-  std::optional<QCursor> FOwnHand;
   QImage FTitleImage;
   QImage FMenuImage;
+  QImage FMenuBackground;  // the background at the window's size, under the decorations
   QImage FTableImage;
   QImage FFlightImage;  // the work copy while cards fly
+  QImage FGifBanner;    // "Creating a GIF..." while a recording is written
+  QPoint FGifBannerAt;
   bool FTableDirty = true;
   bool FTitleShown = true;
   bool FMenuShown = false;
@@ -233,7 +290,9 @@ class TForm1 : public QWidget {
   bool FSilent = false;
   bool FClubBad = false;
   bool FFlying = false;
-  bool FDealInfoShown = false;
+  bool FDealInfoShown = false;     // the deal information balloon
+  bool FPlateHintShown = false;    // a plate's hint
+  QWidget* FDealAnchor = nullptr;  // the deal picture's place, where its balloon points
   int FBusyDepth = 0;
   int FTitleTicks = 0;
   TTitleRing FTitleRing;

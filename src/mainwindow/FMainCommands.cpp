@@ -2,6 +2,7 @@
 // of a game (ExitToMenu) and abandoning one.
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDate>
 #include <QMenu>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "UCp1251.h"
 #include "UDeal.h"
 #include "UDialogMessages.h"
+#include "UHintBalloon.h"
 #include "UHumanInput.h"
 #include "UWordsRows.h"
 
@@ -19,8 +21,8 @@ namespace dorvessa {
 
 namespace {
 
-QPushButton* NewButton(QWidget* parent, const char* name) {
-  auto* button = new QPushButton(parent);
+TQelCardsButton* NewButton(QWidget* parent, const char* name) {
+  auto* button = new TQelCardsButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::PointingHandCursor);
@@ -51,6 +53,21 @@ void TForm1::CreateControls() {
   BMode = NewButton(this, "BMode");
   Panel4 = NewButton(this, "Panel4");
   Panel4->setCursor(Qt::ArrowCursor);
+  // The club header only shows the column names.
+  Panel4->setAttribute(Qt::WA_TransparentForMouseEvents);
+  for (TQelCardsButton* b : AllButtons()) {
+    if (b != Panel4) connect(b, &QPushButton::clicked, this, [this] { SaluteButton(); });
+  }
+  Button7->installEventFilter(this);
+  Button8->installEventFilter(this);
+  FDealAnchor = new QWidget(this);
+  FDealAnchor->setAttribute(Qt::WA_TransparentForMouseEvents);
+  FDealAnchor->hide();
+  for (std::size_t i = 0; i < FGifPictures.size(); ++i) {
+    FGifPictures[i] = new TGifPicture(this);
+    FGifPictures[i]->setObjectName(QStringLiteral("GifMenu%1").arg(i + 1));
+    FGifPictures[i]->hide();
+  }
   QPushButton* members[6] = {Button1, Button2, Button3, Button4, Button5, Button6};
   for (int slot = 1; slot <= 6; ++slot) {
     connect(members[slot - 1], &QPushButton::clicked, this,
@@ -59,6 +76,9 @@ void TForm1::CreateControls() {
   connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
   connect(Button8, &QPushButton::clicked, this, [this] { Button8Click(); });
   connect(BMode, &QPushButton::clicked, this, [this] { BModeClick(); });
+  connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+  connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+  connect(BHistory, &QPushButton::clicked, this, [this] { BHistoryClick(); });
   connect(Button11, &QPushButton::clicked, this, [this] { close(); });
   Timer1 = new QTimer(this);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -118,24 +138,53 @@ void TForm1::ShowTableControls(bool shown) {
   Button7->setVisible(shown);
   Button8->setVisible(shown);
   if (!shown) return;
-  const int pixels = ButtonFontPixels(FLayout, FSettings.FontScale[0]);
-  const QString style =
-      QStringLiteral(
-          "QPushButton { color: #FFFFFF; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-          "stop:0 #E05050, stop:0.5 #A01010, stop:1 #500808); border: 2px outset #E05050; "
-          "border-radius: 4px; font-family: '%1'; font-size: %2px; font-weight: bold; }"
-          "QPushButton:hover { color: #FFFF00; }"
-          "QPushButton:pressed { border-style: inset; }"
-          "QPushButton:disabled { color: #C08080; background: #602020; border-color: #804040; }")
-          .arg(QString::fromStdString(FSettings.FontName[0]))
-          .arg(pixels);
   const auto place = [&](QPushButton* b, const TRect& r) {
     b->setGeometry(r.Left, r.Top, r.Width, r.Height);
-    b->setStyleSheet(style);
     b->raise();
   };
   place(Button7, FLayout.NextGameButton);
   place(Button8, FLayout.ExitButton);
+  StyleButtons();
+}
+
+std::vector<TQelCardsButton*> TForm1::AllButtons() const {
+  return {Button1, Button2, Button3,  Button4,  Button5,  Button6, Button7,
+          Button8, Button9, Button10, Button11, BHistory, BMode,   Panel4};
+}
+
+void TForm1::SaluteButton() {
+  if (FSettings.SaluteButtons && !FSilent) FFirework->Fire(QCursor::pos());
+}
+
+void TForm1::Button9Click() {
+  if (!FMenuShown || FBusyDepth > 0) return;
+  TBusy busy(FBusyDepth);
+  PlaySound("WOpenFo");
+  // The champions of the club the menu lists.
+  FDialogs->OpenTopTen(this, FState.NetGame ? FNetClub.Path : FLocalClub.Path, FState.NetGame);
+}
+
+void TForm1::BHistoryClick() {
+  if (!FMenuShown || FBusyDepth > 0) return;
+  TBusy busy(FBusyDepth);
+  PlaySound("WOpenFo");
+  FDialogs->OpenHistory(this, FDirs.ProgramDir, FState.NetGame ? FNetClub.Path : FLocalClub.Path);
+}
+
+void TForm1::ImTRClick() {
+  if (!FMenuShown || FBusyDepth > 0) return;
+  TBusy busy(FBusyDepth);
+  PlaySound("WOpenFo");
+  // Tournaments need an account of the online service, which this build does not have.
+  if (FState.AccountState < 2) FDialogs->ShowLogInFirst(this);
+}
+
+void TForm1::Button10Click() {
+  if (!FMenuShown || FBusyDepth > 0) return;
+  PlaySound("WOpenFo");
+  FDialogs->OpenOptions(this, FSettings, *this);
+  // What the dialog changed is in effect already; the club list follows the network mode.
+  if (FMenuShown) LayoutMenuScreen();
 }
 
 void TForm1::StartNewGame() {
@@ -160,6 +209,7 @@ void TForm1::StartNewGame() {
   SetPopupForGame(true);
   StartDeal(FState, false);
   RefreshTable();
+  StartGifRecording();
 }
 
 void TForm1::Button7Click() {
@@ -175,6 +225,7 @@ void TForm1::Button7Click() {
     case TButtonCaption::NextGame:
       FState.FlyCards = FSettings.FlyCards;
       PressNextGame(FState);
+      StartGifRecording();
       break;
     case TButtonCaption::ExitToMenu:
       break;
@@ -190,6 +241,8 @@ void TForm1::Button8Click() {
 
 void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
   TBusy busy(FBusyDepth);
+  SaveGifRecording();
+  CloseHintBalloons();
   ShowTableControls(false);
   Timer1->setInterval(Timer1MenuMs);
   const TClubFile& club = FState.NetGame ? FNetClub : FLocalClub;
@@ -211,6 +264,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
 
 void TForm1::BackToMenu() {
   FState.GameRunning = false;
+  FPictures->SetBackgroundOverride({});
   FTexts.PointerSeat = 0;
   FMenuShown = true;
   if (FMusic && FSettings.MusicOn) FMusic->SetMusic(true);
@@ -231,6 +285,8 @@ void TForm1::QuitClick() {
     if (!removed.Ok && !removed.Skipped) ShowRecordsMessage(removed.Message);
   }
   if (FState.AccountState == 3) FState.AccountState = 2;
+  SaveGifRecording();
+  CloseHintBalloons();
   ShowTableControls(false);
   BackToMenu();
 }

@@ -1,6 +1,7 @@
 // TForm1: the menu screen between games: its layout at every window size, the club list, the
 // command buttons and the animated pictures.
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -34,25 +35,14 @@ int ButtonHeight(const TScale& s) {
   return RoundToInt(TRatio{30, 1} * s.Scale);
 }
 
-// A picture of fixed size keeps its size and stays centred in its stretched place.
-QPoint FixedPlace(const TScale& s, int x, int y, int w, int h) {
-  return {RoundX(s, x) + RoundToInt((s.ScaleX - TRatio{1, 1}) * TRatio{w, 2}),
-          RoundY(s, y) + RoundToInt((s.ScaleY - TRatio{1, 1}) * TRatio{h, 2})};
+// The table buttons' text: white on the red skin, dark red on the lightened disabled one.
+QColor TableButtonText(bool enabled) {
+  return enabled ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x80, 0x20, 0x20);
 }
 
-QString ButtonStyle(const QColor& face, const QColor& text, int pixels, bool header = false) {
-  const QColor light = face.lighter(160);
-  const QColor dark = face.darker(200);
-  return QStringLiteral(
-             "QPushButton { color: %1; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-             "stop:0 %2, stop:0.5 %3, stop:1 %4); border: 2px outset %2; border-radius: 4px; "
-             "font-size: %5px; font-weight: bold; padding: 0px 4px; %6 }"
-             "QPushButton:hover { color: #FFFF00; }"
-             "QPushButton:pressed { border-style: inset; }"
-             "QPushButton:disabled { color: %1; }")
-      .arg(text.name(), light.name(), face.name(), dark.name())
-      .arg(pixels)
-      .arg(header ? QStringLiteral("text-align: left;") : QString());
+// The skin height nearest to a button height.
+THeightSB SkinHeight(int height) {
+  return height < 38 ? THeightSB::D30 : height < 53 ? THeightSB::D45 : THeightSB::D60;
 }
 
 void DrawOutlinedText(QPainter& p, const QRect& r, const QString& text, const QFont& font,
@@ -74,14 +64,6 @@ QImage FitPicture(const QImage& picture, QSize size) {
              : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// A title picture resized to its place and recoloured by the caption colour 1..7.
-QImage CaptionPicture(const QImage& picture, QSize size, int captionColour) {
-  TPicture pixels = PictureFromImage(picture);
-  ResizePng(pixels, size.width(), size.height());
-  RecolourCaption(pixels, captionColour);
-  return PictureToImage(pixels);
-}
-
 }  // namespace
 
 QRect TForm1::CaptionRect() const {
@@ -101,6 +83,10 @@ void TForm1::ShowMenuControls(bool shown) {
                          Button11, BHistory, BMode, Panel4}) {
     b->setVisible(shown);
   }
+  for (TGifPicture* gif : FGifPictures) {
+    gif->setVisible(shown);
+    if (!shown) gif->Stop();
+  }
 }
 
 void TForm1::LayoutMenuScreen() {
@@ -116,30 +102,13 @@ void TForm1::LayoutMenuScreen() {
   const int bh = ButtonHeight(s);
   Timer1->setInterval(Timer1MenuMs);
   SetPopupForGame(false);
-  const bool purple = FSettings.MainMenuDesign == 1;
-  const QColor memberFace = purple ? QColor(0x50, 0x18, 0x50) : QColor(0x00, 0x00, 0x80);
-  const QColor memberText = purple ? QColor(0xC8, 0xAF, 0x32) : QColor(0x00, 0xFF, 0xFF);
-  const QColor commandFace = purple ? QColor(0x50, 0x18, 0x50) : QColor(0xA0, 0x10, 0x10);
-  const QColor commandText = purple ? QColor(0xC8, 0xAF, 0x32) : QColor(0xFF, 0xFF, 0xFF);
-  const QColor headerFace = purple ? QColor(0x50, 0x18, 0x50) : QColor(0x30, 0x60, 0xC0);
-  const QColor headerText = purple                 ? QColor(0x80, 0x32, 0x32)
-                            : FSettings.NewButtons ? QColor(0x00, 0x00, 0xFF)
-                                                   : QColor(0xC8, 0xFF, 0xFF);
-  const int memberPixels = Scaled(s, 15);
-  const int commandPixels = Scaled(s, 14);
   QPushButton* members[5] = {Button1, Button2, Button3, Button4, Button5};
   const int top = RoundY(s, 265);
   for (int k = 0; k < 5; ++k) {
     members[k]->setGeometry(RoundX(s, 180), top + k * bh, RoundX(s, 400), bh);
-    members[k]->setStyleSheet(ButtonStyle(memberFace, memberText, memberPixels, true) +
-                              QStringLiteral("QPushButton { font-family: 'Courier New'; }"));
   }
   Panel4->setGeometry(RoundX(s, 180), top - bh - Scaled(s, 10), RoundX(s, 400), bh);
-  Panel4->setEnabled(false);
-  Panel4->setStyleSheet(ButtonStyle(headerFace, headerText, memberPixels, true) +
-                        QStringLiteral("QPushButton { font-family: 'Courier New'; }"));
   Button6->setGeometry(RoundX(s, 280), top + 5 * bh + Scaled(s, 10), RoundX(s, 200), bh);
-  Button6->setStyleSheet(ButtonStyle(memberFace, memberText, commandPixels));
   const struct {
     QPushButton* Button;
     int X, Y;
@@ -150,14 +119,17 @@ void TForm1::LayoutMenuScreen() {
                   {Button11, 330, 465}};
   for (const auto& c : commands) {
     c.Button->setGeometry(RoundX(s, c.X), RoundY(s, c.Y), RoundX(s, 100), bh);
-    c.Button->setStyleSheet(ButtonStyle(commandFace, commandText, commandPixels));
   }
+  StyleButtons();
   Button6->setText(WordText(Words::NewPlayer));
   Button9->setText(WordText(Words::TopTen));
   BHistory->setText(WordText(Words::History));
   Button10->setText(WordText(Words::Options));
   BMode->setText(WordText(Words::Mode));
   Button11->setText(WordText(Words::Exit));
+  for (TQelCardsButton* b : {Button6, Button9, BHistory, Button10, BMode, Button11}) {
+    FitButtonText(b);
+  }
   // The club list: captions fitted in the unscaled list font, so every size shows the same.
   QFont listFont(QStringLiteral("Courier New"));
   listFont.setPixelSize(15);
@@ -173,23 +145,19 @@ void TForm1::LayoutMenuScreen() {
     members[k]->setText(
         QString::fromStdString(Utf8FromCp1251(club.MemberCaptions[static_cast<std::size_t>(k)])));
   }
-  // The menu's animations.
-  FMenuGifs.clear();
-  for (const char* name : {"GifMenu1", "GifMenu2"}) {
-    TMenuGif gif;
-    if (const auto animation = FAssets->LoadLibraryGif(name, "")) {
-      for (const TAnimationFrame& frame : animation->FFrames) {
-        gif.Frames.push_back(PictureToImage(frame.FPicture));
-        gif.Delays.push_back(std::max(20, frame.FDelayMs));
-      }
-    }
-    FMenuGifs.push_back(std::move(gif));
-  }
-  if (FMenuGifs.size() == 2 && !FSettings.GifAnimation && FMenuGifs[1].Frames.size() > 6) {
-    FMenuGifs[1].Frame = 6;
-  }
-  for (int frame = 0; frame < 6; ++frame) {
-    FFlames[static_cast<std::size_t>(frame)] = TWindowPictures::DrawnFlame(frame);
+  // The decorations: the animated pictures stand on the "PngMenu" panels while a background
+  // picture is in use.
+  FDecor = LayoutMenuDecor(s, false, false);
+  const char* const gifs[2] = {"GifMenu1", "GifMenu2"};
+  const char* const panels[2] = {"PngMenu1", "PngMenu2"};
+  for (std::size_t i = 0; i < 2; ++i) {
+    TGifPicture* gif = FGifPictures[i];
+    const TRect& r = FDecor.GifPicture[i];
+    gif->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    const auto animation = FAssets->LoadLibraryGif(gifs[i], "");
+    gif->SetAnimation(animation ? *animation : TAnimation{},
+                      FSettings.Background != 0 ? FAssets->Picture(panels[i]) : QImage());
+    gif->Start(FSettings.GifAnimation, i == 0 ? 0 : 6);
   }
   DrawMenuPicture();
   ShowTableControls(false);
@@ -201,8 +169,9 @@ void TForm1::DrawMenuPicture() {
   const TScale& s = FScale;
   const int bh = ButtonHeight(s);
   FMenuImage = QImage(s.TableWidth, s.TableHeight, QImage::Format_RGB32);
+  FMenuBackground = FitPicture(FPictures->Background(), FMenuImage.size());
   QPainter p(&FMenuImage);
-  p.drawImage(0, 0, FitPicture(FPictures->Background(), FMenuImage.size()));
+  p.drawImage(0, 0, FMenuBackground);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const std::string suffix = LanguageInfo(Language()).FPictureSuffix;
@@ -259,109 +228,117 @@ void TForm1::DrawMenuPicture() {
                   TWindowPictures::DrawnFace(fan[i], QSize(cw, ch)));
     }
   }
-  // The pictures under the animations.
-  if (FSettings.Background != 0) {
-    for (const auto& [name, x] : {std::pair{"PngMenu1", 7}, std::pair{"PngMenu2", 592}}) {
-      const QImage png = FAssets->Picture(name);
-      if (!png.isNull()) p.drawImage(FixedPlace(s, x, 290, 160, 200), png);
-    }
-  }
-  // The candelabra, whose flames the timer lights.
-  const QImage candelabrum = TWindowPictures::DrawnCandelabrum();
-  p.drawImage(FixedPlace(s, 60, 30, 100, 200), candelabrum);
-  p.drawImage(FixedPlace(s, 600, 30, 100, 200), candelabrum);
-  // The side icons, where their pictures exist.
-  const struct {
-    const char* Name;
-    bool Left;
-    int Y;
-  } icons[] = {{"AdvGiftR", true, 5},
-               {"Android", true, 58},
-               {"AdvGiftG", false, 5},
-               {"Earth48", false, 58},
-               {"Stats", false, 111}};
-  for (const auto& icon : icons) {
-    const QImage picture = FAssets->Picture(icon.Name);
-    if (!picture.isNull()) p.drawImage(icon.Left ? 5 : s.TableWidth - 53, icon.Y, picture);
-  }
+  // The candelabra, the side icons, the clock and the information display.
+  TMenuDecorState state;
+  state.LampKind = FState.AccountState;
+  state.Now = QTime::currentTime();
+  state.InfoMode = InfoModeForMinute(state.Now.minute());
+  state.Language = Language();
+  PaintMenuDecorations(p, FDecor, FMenuBackground, BaseColour(), OwnPictures(), state);
+  FFlames.Refresh(p, FDecor, FMenuBackground, BaseColour());  // the candles burn from the start
 }
 
-namespace {
-
-// The flame frame of flames 1..6 at phase 0..5: three on the left candelabrum from left to
-// right, three on the right one.
-constexpr int FlamePhases[6][6] = {{0, 1, 2, 2, 0, 3}, {1, 2, 3, 1, 5, 0}, {2, 3, 4, 0, 1, 4},
-                                   {3, 4, 5, 5, 4, 1}, {4, 5, 0, 4, 2, 5}, {5, 0, 1, 3, 3, 2}};
-
-QPoint FlamePlace(const TScale& s, int flame) {
-  static constexpr QPoint Offsets[3] = {{16, 15}, {41, 1}, {66, 15}};
-  const QPoint candelabrum = FixedPlace(s, flame < 3 ? 60 : 600, 30, 100, 200);
-  return candelabrum + Offsets[flame % 3];
+TPictureSource TForm1::OwnPictures() const {
+  const TAssets* assets = FAssets.get();
+  return [assets](std::string_view name) { return assets->Picture(name); };
 }
 
-}  // namespace
+QColor TForm1::BaseColour() const {
+  return RgbColour(WindowBaseColour(FSettings.BackgroundColour, FSettings.Background,
+                                    FSettings.MainMenuDesign == 1 && FMenuShown));
+}
+
+void TForm1::FitButtonText(TQelCardsButton* button) {
+  const int base = button->property("basePixels").toInt();
+  if (base <= 0) return;
+  QFont font = button->font();
+  const int room = button->width() - 14;  // inside the end caps
+  int pixels = base;
+  for (; pixels > 8; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(button->text()) <= room) break;
+  }
+  font.setPixelSize(pixels);
+  button->setFont(font);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::EnabledChange && (watched == Button7 || watched == Button8)) {
+    auto* button = static_cast<TQelCardsButton*>(watched);
+    button->SetFontColor(TableButtonText(button->isEnabled()));
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 bool TForm1::ClockShown() const {
-  return FSettings.WindowSize == AverageWindow2 || FSettings.WindowSize == LargeWindow ||
-         (FSettings.WindowSize == FullScreen && FScale.TableWidth > 1290 &&
-          FScale.TableHeight > 850);
-}
-
-// Under the left candelabrum, halfway down to the "Top Ten" button.
-QRect TForm1::ClockRect() const {
-  const QPoint candelabrum = FixedPlace(FScale, 60, 30, 100, 200);
-  const int b = candelabrum.y() + 200;
-  const int t = RoundY(FScale, 225);
-  return {candelabrum.x() - 7, b + RoundToInt(TRatio{t - b, 2}) - 36, 115, 64};
-}
-
-// The digital clock: hours and minutes in the blue digits, the colon blinking.
-void TForm1::DrawClock(QPainter& p, const QTime& now) const {
-  const QRect r = ClockRect();
-  const QImage panel = FAssets->Picture("GClockBG");
-  if (panel.isNull()) return;
-  p.drawImage(r.topLeft(), panel);
-  const QString hhmm = now.toString(QStringLiteral("HHmm"));
-  const int xs[4] = {14, 34, 61, 81};
-  for (int i = 0; i < 4; ++i) {
-    if (i == 0 && hhmm[0] == QLatin1Char('0')) continue;
-    const QImage digit = FAssets->Picture("GBClock" + std::string(1, hhmm[i].toLatin1()));
-    if (!digit.isNull()) p.drawImage(r.left() + xs[i], r.top() + 15, digit);
-  }
-  if (now.msec() > 500) {
-    const QImage colon = FAssets->Picture("GBClockP");
-    if (!colon.isNull()) p.drawImage(r.left() + 55, r.top() + 24, colon);
-  }
+  return MenuClockShown(FScale);
 }
 
 void TForm1::RefreshMenuScreen() {
-  if (ClockShown()) update(ClockRect());
-  FFlamePhase = (FFlamePhase + 1) % 6;
-  for (int flame = 0; flame < 6; ++flame) update(QRect(FlamePlace(FScale, flame), QSize(20, 30)));
-  if (!FSettings.GifAnimation) return;
-  for (std::size_t i = 0; i < FMenuGifs.size(); ++i) {
-    TMenuGif& gif = FMenuGifs[i];
-    if (gif.Frames.size() < 2) continue;
-    gif.Elapsed += Timer1MenuMs;
-    if (gif.Elapsed < gif.Delays[gif.Frame]) continue;
-    gif.Elapsed = 0;
-    gif.Frame = (gif.Frame + 1) % gif.Frames.size();
-    update(QRect(FixedPlace(FScale, i == 0 ? 7 : 592, 290, 160, 200), QSize(160, 200)));
+  if (FMenuImage.isNull()) return;
+  QPainter p(&FMenuImage);
+  FFlames.Refresh(p, FDecor, FMenuBackground, BaseColour());
+  for (const TRect& r : FDecor.Flame) update(r.Left, r.Top, r.Width, r.Height);
+  if (FDecor.ClockShown) {
+    const TRect& r = FDecor.Clock;
+    const QRect place(r.Left, r.Top, r.Width, r.Height);
+    p.drawImage(place.topLeft(),
+                ClockPicture(ElementBackground(FMenuBackground, place, BaseColour()), OwnPictures(),
+                             QTime::currentTime()));
+    update(place);
   }
 }
 
-void TForm1::PaintMenuGifs(QPainter& p) const {
-  if (ClockShown()) DrawClock(p, QTime::currentTime());
-  for (int flame = 0; flame < 6; ++flame) {
-    const int frame = FlamePhases[FFlamePhase][flame];
-    if (FFlames[static_cast<std::size_t>(frame)].isNull()) continue;
-    p.drawImage(FlamePlace(FScale, flame), FFlames[static_cast<std::size_t>(frame)]);
+void TForm1::StyleButtons() {
+  const TScale& s = FScale;
+  const bool purple = FSettings.MainMenuDesign == 1;
+  const QString listFace = QString::fromStdString(FSettings.FontName[3]);
+  const QString commandFace = QString::fromStdString(FSettings.FontName[0]);
+  const auto style = [&](TQelCardsButton* b, TColorSB scheme, const QColor& text,
+                         const QString& face, int pixels, bool left) {
+    // The purple menu design draws every button in the cards' gold.
+    b->SetColorSB(purple ? TColorSB::DCards : scheme);
+    b->SetKLightSB(0);
+    // The skin of the nearest standard height, stretched to the place the layout gave.
+    const QRect place = b->geometry();
+    b->SetHeightSB(SkinHeight(place.height()));
+    b->setGeometry(place);
+    b->SetFontColor(purple ? QColor(0xC8, 0xAF, 0x32) : text);
+    b->SetLightFont(true);
+    b->SetGrayDis(true);
+    b->SetMargin(left ? Scaled(s, 10) : -1);
+    QFont font(face);
+    font.setPixelSize(std::max(8, pixels));
+    font.setBold(true);
+    b->setFont(font);
+    b->setProperty("basePixels", left ? 0 : font.pixelSize());
+    FitButtonText(b);
+  };
+  const int memberPixels = Scaled(s, 15) * FSettings.FontScale[3] / 100;
+  const int commandPixels = Scaled(s, 14) * FSettings.FontScale[0] / 100;
+  for (TQelCardsButton* b : {Button1, Button2, Button3, Button4, Button5}) {
+    style(b, TColorSB::DNavy, QColor(0x00, 0xFF, 0xFF), listFace, memberPixels, true);
   }
-  for (std::size_t i = 0; i < FMenuGifs.size(); ++i) {
-    const TMenuGif& gif = FMenuGifs[i];
-    if (gif.Frames.empty()) continue;
-    p.drawImage(FixedPlace(FScale, i == 0 ? 7 : 592, 290, 160, 200), gif.Frames[gif.Frame]);
+  style(Panel4, TColorSB::DBlue,
+        FSettings.NewButtons ? QColor(0x00, 0x00, 0xFF) : QColor(0xC8, 0xFF, 0xFF), listFace,
+        memberPixels, true);
+  Panel4->SetLightFont(false);
+  if (purple) {
+    Panel4->SetKLightSB(50);
+    Panel4->SetFontColor(QColor(0x80, 0x32, 0x32));
   }
+  style(Button6, TColorSB::DNavy, QColor(0x00, 0xFF, 0xFF), commandFace, commandPixels, false);
+  for (TQelCardsButton* b : {Button9, BHistory, Button10, BMode, Button11}) {
+    style(b, TColorSB::DRed, QColor(0xFF, 0xFF, 0xFF), commandFace, commandPixels, false);
+  }
+  const int tablePixels = ButtonFontPixels(FLayout, FSettings.FontScale[0]);
+  for (TQelCardsButton* b : {Button7, Button8}) {
+    style(b, TColorSB::DRed, TableButtonText(b->isEnabled()), commandFace, tablePixels, false);
+    b->SetColorSB(FSettings.TableDesign == 1 ? TColorSB::DCards : TColorSB::DRed);
+    b->SetFontColor(TableButtonText(b->isEnabled()));
+    b->SetGrayDis(false);
+  }
+  ApplyNewButtons(this, FSettings.NewButtons);
 }
 
 void TForm1::MemberButtonClick(int slot) {

@@ -6,12 +6,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QThread>
+#include <QTime>
 #include <QTimer>
 #include <QToolTip>
+
+#include "UHintBalloon.h"
 
 #include "FMain.h"
 #include "UCp1251.h"
 #include "UDialogMessages.h"
+#include "UHintBalloon.h"
 #include "UHitTest.h"
 #include "UHumanInput.h"
 #include "UWordsRows.h"
@@ -57,9 +61,11 @@ class TForm1::TWindowEvents : public TGameEvents {
                            : caption == TButtonCaption::Take  ? Words::Take
                                                               : Words::NextGame;
       F.Button7->setText(WordText(row));
+      FitButtonText(F.Button7);
       F.Button7->setEnabled(enabled);
     } else if (button == 8) {
       F.Button8->setText(WordText(Words::ExitToMenu));
+      FitButtonText(F.Button8);
       F.Button8->setEnabled(enabled);
     }
   }
@@ -115,6 +121,7 @@ class TForm1::TWindowEvents : public TGameEvents {
   void DealScored(const TGameState&, const std::array<int, 4>&) override {
     F.UpdatePlates();
     F.RefreshTable();
+    F.SaveGifRecording();  // a recording holds one deal
   }
 
  private:
@@ -233,15 +240,24 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   if (FMenuShown) {
-    if (event->button() == Qt::LeftButton && CaptionRect().contains(at)) ImCaptionClick();
+    if (event->button() != Qt::LeftButton) return;
+    if (CaptionRect().contains(at)) ImCaptionClick();
+    for (const TSideIconPlace& icon : FDecor.SideIcons) {
+      if (icon.Icon == TSideIcon::Tourney && Inside(icon.Rect, at)) ImTRClick();
+    }
     return;
   }
   if (!FState.GameRunning) return;
   const TRect hand = HandPictureRect(FLayout, LocalSeat);
+  const bool onCards = Inside(hand, at) || Inside(FLayout.Table, at);
   if (Inside(hand, at)) {
     ImageCards4MouseUp(event->button(), at.x() - hand.Left, at.y() - hand.Top);
   } else if (Inside(FLayout.Table, at)) {
     ImageStolMouseUp(event->button(), at.x() - FLayout.Table.Left, at.y() - FLayout.Table.Top);
+  }
+  // The firework after a card action.
+  if (onCards && event->button() == Qt::LeftButton && FSettings.SaluteCards && !FSilent) {
+    FFirework->Fire(event->globalPosition().toPoint());
   }
 }
 
@@ -250,6 +266,12 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TForm1::UpdateCursor(const QPoint& at) {
+  const bool inGame = !FMenuShown && !FTitleShown && FState.GameRunning;
+  if (FDealInfoShown && !(inGame && Inside(FLayout.DealCounter, at))) {
+    // Leaving the deal picture, wherever to, closes its balloon.
+    CloseHintBalloons();
+    FDealInfoShown = false;
+  }
   if (!FMenuShown && !FTitleShown && FState.GameRunning) {
     const TRect hand = HandPictureRect(FLayout, LocalSeat);
     if (Inside(hand, at)) {
@@ -262,6 +284,28 @@ void TForm1::UpdateCursor(const QPoint& at) {
     }
   }
   FormMouseMove();
+  if (FMenuShown) {
+    // Every side icon shows the hand.
+    for (const TSideIconPlace& icon : FDecor.SideIcons) {
+      if (Inside(icon.Rect, at)) SetPointer(true);
+    }
+    // The information display and the account lamp say what they show.
+    QString hint;
+    if (FDecor.ClockShown && Inside(FDecor.Info, at)) {
+      const int mode = InfoModeForMinute(QTime::currentTime().minute());
+      hint = QString::fromStdString(InfoFace(mode, TInfoValue{}, Language()).Hint);
+    }
+    for (const TSideIconPlace& icon : FDecor.SideIcons) {
+      if (icon.Icon == TSideIcon::Account && Inside(icon.Rect, at)) {
+        hint = WordText(AccountLampFace(FState.AccountState).Hint);
+      }
+    }
+    if (!hint.isEmpty()) {
+      QToolTip::showText(mapToGlobal(at), hint, this);
+      FPlateHintShown = true;
+      return;
+    }
+  }
   if (!FMenuShown && !FTitleShown && FState.GameRunning && Inside(FLayout.DealCounter, at)) {
     ImageKonMouseEnter(mapToGlobal(at));
     return;
@@ -277,24 +321,29 @@ void TForm1::UpdateCursor(const QPoint& at) {
                            .arg(FState.TakenClubs[seat])
                            .arg(FState.TakenBonus[seat]),
                        this);
-    FDealInfoShown = true;
+    FPlateHintShown = true;
     return;
   }
-  if (FDealInfoShown) {
+  if (FPlateHintShown) {
     QToolTip::hideText();
-    FDealInfoShown = false;
+    FPlateHintShown = false;
   }
 }
 
 // The deal counts of the current game, one line per figure, while the mouse is over the deal
 // picture.
-void TForm1::ImageKonMouseEnter(const QPoint& globalAt) {
+void TForm1::ImageKonMouseEnter(const QPoint&) {
+  if (FDealInfoShown) return;  // shown once per visit of the deal picture
   QStringList lines;
   for (const auto& [label, value] : DealInfoLines(FState, false, 0)) {
     lines << RecordsMessageText(TRecordsMessage().Word(label)) + QLatin1Char(' ') +
                  QString::fromStdString(value);
   }
-  QToolTip::showText(globalAt, lines.join(QLatin1Char('\n')), this);
+  // The balloon points at the deal picture from below its right half.
+  const TRect& r = FLayout.DealCounter;
+  FDealAnchor->setGeometry(r.Left, r.Top, r.Width, r.Height);
+  ShowInfoBalloon(WordText(Words::InformationAboutGame), lines.join(QLatin1Char('\n')), FDealAnchor,
+                  TALHintBalloonArrowPosition::bapTopLeft);
   FDealInfoShown = true;
 }
 

@@ -3,6 +3,7 @@
 // screen renderer and the window's tests. Every dialog opened is logged by its name, so a
 // test sees what a person would have been shown.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 #include "UWindowDialogs.h"
@@ -15,9 +16,12 @@ class TScriptedDialogs : public TWindowDialogs {
   std::deque<bool> YesNo;
   std::deque<TWelcomeAnswer> NewNames;
   // What was opened: "Welcome", "NewName", "GameInformation", "Question", "Message", "Speed",
-  // "EndGame", "Help", "About"; with the last texts shown.
+  // "EndGame", "Help", "About", "Options", "History", "TopTen", "LogInFirst"; with the last texts
+  // shown.
   std::vector<std::string> Log;
   std::vector<QString> Texts;
+  // What the options dialog does while open (a person's changes through the host).
+  std::function<void(TSettings&, TOptionsHost&)> Options;
   TCount LastCount;
   TCycleEntry LastPlace;
 
@@ -34,9 +38,22 @@ class TScriptedDialogs : public TWindowDialogs {
     Texts.push_back(QString::fromStdString(fileName));
   }
   void OpenSpeed(QWidget*, TSettings&) override { Log.push_back("Speed"); }
+  void ShowLogInFirst(QWidget*) override { Log.push_back("LogInFirst"); }
   void ShowEndGame(QWidget*, const TCycleEntry& place) override;
   void ShowHelp(QWidget*) override { Log.push_back("Help"); }
   void ShowAbout(QWidget*) override { Log.push_back("About"); }
+  void OpenOptions(QWidget*, TSettings& settings, TOptionsHost& host) override {
+    Log.push_back("Options");
+    if (Options) Options(settings, host);
+  }
+  void OpenHistory(QWidget*, const std::string&, const std::string& clubPath) override {
+    Log.push_back("History");
+    Texts.push_back(QString::fromStdString(clubPath));
+  }
+  void OpenTopTen(QWidget*, const std::string& clubPath, bool) override {
+    Log.push_back("TopTen");
+    Texts.push_back(QString::fromStdString(clubPath));
+  }
   // The number of times a dialog was opened.
   int Count(const std::string& name) const;
 

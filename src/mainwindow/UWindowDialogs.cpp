@@ -1,10 +1,15 @@
 #include "UWindowDialogs.h"
 
+#include <filesystem>
+
 #include "FAbout.h"
 #include "FCount.h"
 #include "FEndGame.h"
+#include "FHistory.h"
+#include "FOptions.h"
 #include "FPassword.h"
 #include "FSpeed.h"
+#include "FTopTen.h"
 #include "UDialogMessages.h"
 #include "UHelp.h"
 #include "UWords.h"
@@ -48,6 +53,8 @@ class TGameDialogs : public TWindowDialogs {
     dorvessa::ShowNameChanged(parent, name);
   }
 
+  void ShowLogInFirst(QWidget* parent) override { dorvessa::ShowLogInFirst(parent); }
+
   void ShowMissingLibrary(QWidget* parent, const std::string& fileName) override {
     dorvessa::ShowMissingLibrary(parent, QString::fromStdString(fileName));
   }
@@ -64,6 +71,21 @@ class TGameDialogs : public TWindowDialogs {
   void ShowHelp(QWidget* parent) override { OpenHelp(parent, Language()); }
 
   void ShowAbout(QWidget* parent) override { dorvessa::ShowAbout(parent, CurrentContext()); }
+
+  void OpenOptions(QWidget* parent, TSettings& settings, TOptionsHost& host) override {
+    OpenOptionsDialog(parent, settings, host, CurrentContext());
+  }
+
+  void OpenHistory(QWidget* parent, const std::string& programDir,
+                   const std::string& clubPath) override {
+    TFHistory form(programDir, std::filesystem::path(clubPath).stem().string(), CurrentContext(),
+                   parent);
+    form.exec();
+  }
+
+  void OpenTopTen(QWidget* parent, const std::string& clubPath, bool netGame) override {
+    OpenChampions(parent, clubPath, netGame, CurrentContext());
+  }
 };
 
 }  // namespace

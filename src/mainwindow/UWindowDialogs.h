@@ -15,6 +15,7 @@
 #include "USettings.h"
 class QWidget;
 namespace dorvessa {
+class TOptionsHost;
 // What the welcome (log-in) dialog leaves: whether the player passed its checks, the name
 // (cp1251, trimmed, at most 20) and the plain password (cp1251, at most five).
 struct TWelcomeAnswer {
@@ -43,6 +44,8 @@ class TWindowDialogs {
   virtual void ShowRecordsMessage(QWidget* parent, const TRecordsMessage& message) = 0;
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
   virtual void ShowNameChanged(QWidget* parent, const QString& name) = 0;
+  // "Log in to your account!" (the tournament picture without an account).
+  virtual void ShowLogInFirst(QWidget* parent) = 0;
   // The attention box of a resource library that is not installed.
   virtual void ShowMissingLibrary(QWidget* parent, const std::string& fileName) = 0;
   // The game speed dialog: writes Speed into the settings.
@@ -51,6 +54,13 @@ class TWindowDialogs {
   // cycle score. Plays its own sound.
   virtual void ShowEndGame(QWidget* parent, const TCycleEntry& place) = 0;
   virtual void ShowHelp(QWidget* parent) = 0;
+  // The options dialog: edits the settings in place and tells the host of every change.
+  virtual void OpenOptions(QWidget* parent, TSettings& settings, TOptionsHost& host) = 0;
+  // The history window of the club whose file is at clubPath.
+  virtual void OpenHistory(QWidget* parent, const std::string& programDir,
+                           const std::string& clubPath) = 0;
+  // The champions window of the club file at clubPath.
+  virtual void OpenTopTen(QWidget* parent, const std::string& clubPath, bool netGame) = 0;
   virtual void ShowAbout(QWidget* parent) = 0;
 
  protected:

@@ -243,74 +243,6 @@ QImage TWindowPictures::DrawnCloth(QSize size) {
   return image;
 }
 
-QImage TWindowPictures::DrawnCandelabrum() {
-  QImage image = Transparent({100, 200});
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient gold(0, 0, 100, 0);
-  gold.setColorAt(0, QColor(0x8A, 0x60, 0x10));
-  gold.setColorAt(0.45, QColor(0xF4, 0xD0, 0x60));
-  gold.setColorAt(1, QColor(0x7A, 0x50, 0x08));
-  const QPen rim(QColor(0x50, 0x34, 0x00), 1);
-  p.setPen(rim);
-  p.setBrush(gold);
-  // Foot, stem and the two arms that carry the side candles.
-  p.drawEllipse(QRectF(22, 186, 56, 12));
-  p.drawRect(QRectF(45, 110, 10, 80));
-  p.drawEllipse(QRectF(40, 150, 20, 12));
-  QPainterPath arms;
-  arms.moveTo(26, 98);
-  arms.cubicTo(26, 130, 74, 130, 74, 98);
-  p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(0x50, 0x34, 0x00), 7, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(arms);
-  p.setPen(QPen(gold, 5, Qt::SolidLine, Qt::RoundCap));
-  p.drawPath(arms);
-  // Cups and candles: the flames stand at (16, 15), (41, 1) and (66, 15).
-  p.setPen(rim);
-  for (const auto& [x, top] :
-       {std::pair{26.0, 45.0}, std::pair{51.0, 31.0}, std::pair{76.0, 45.0}}) {
-    p.setBrush(gold);
-    p.drawRoundedRect(QRectF(x - 10, 92, 20, 8), 3, 3);
-    QLinearGradient wax(x - 5, 0, x + 5, 0);
-    wax.setColorAt(0, QColor(0xE8, 0xE0, 0xC8));
-    wax.setColorAt(0.5, QColor(0xFF, 0xFC, 0xF0));
-    wax.setColorAt(1, QColor(0xD0, 0xC8, 0xB0));
-    p.setBrush(wax);
-    p.drawRect(QRectF(x - 5, top - 1, 10, 93 - top));
-    p.setPen(QPen(QColor(0x30, 0x20, 0x10), 1.2));
-    p.drawLine(QPointF(x, top - 1), QPointF(x, top - 4));
-    p.setPen(rim);
-  }
-  return image;
-}
-
-QImage TWindowPictures::DrawnFlame(int frame) {
-  QImage image = Transparent({20, 30});
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  // Six shapes of one flame: it leans and stretches a little from frame to frame.
-  static constexpr double Lean[6] = {0, 1.2, 2, 0.8, -1, -1.8};
-  static constexpr double Height[6] = {24, 26, 23, 27, 25, 22};
-  const int f = ((frame % 6) + 6) % 6;
-  const double tipX = 10 + Lean[f];
-  const double tipY = 29 - Height[f];
-  QPainterPath flame;
-  flame.moveTo(10, 29);
-  flame.cubicTo(3, 28, 3, 18, tipX, tipY);
-  flame.cubicTo(17, 18, 17, 28, 10, 29);
-  QRadialGradient glow(10, 23, 12);
-  glow.setColorAt(0, QColor(0xFF, 0xFF, 0xE0));
-  glow.setColorAt(0.35, QColor(0xFF, 0xD8, 0x40));
-  glow.setColorAt(1, QColor(0xFF, 0x60, 0x00, 200));
-  p.setPen(Qt::NoPen);
-  p.setBrush(glow);
-  p.drawPath(flame);
-  p.setBrush(QColor(0x60, 0x80, 0xFF, 150));
-  p.drawEllipse(QRectF(8, 25, 4, 4));
-  return image;
-}
-
 QImage TWindowPictures::SmallFace(TCard card) const {
   QImage face = FAssets.SmallFace(card);
   if (!face.isNull()) return face;
@@ -336,6 +268,7 @@ QImage TWindowPictures::LargeBack() const {
 }
 
 QImage TWindowPictures::Background() const {
+  if (!FBackgroundOverride.isNull()) return FBackgroundOverride;
   QImage background = FAssets.Background();
   if (!background.isNull()) return background;
   return Kept("cloth", [this] { return DrawnCloth(FTableSize); });

@@ -22,18 +22,19 @@ class TWindowPictures : public TCardPictures {
   QImage LargeBack() const override;
   QImage Picture(std::string_view name) const override;
   QImage Background() const override;
+  // A picture shown as the background instead of the loaded one (the recorded games' plain
+  // background); a null image goes back to the loaded one.
+  void SetBackgroundOverride(QImage picture) { FBackgroundOverride = std::move(picture); }
   // The stand-ins themselves (tests and the title screen use them).
   static QImage DrawnFace(TCard card, QSize size);
   static QImage DrawnBack(QSize size);
   static QImage DrawnCloth(QSize size);
-  // The menu's candelabrum (100 x 200, three candles) and its six flame frames (20 x 30).
-  static QImage DrawnCandelabrum();
-  static QImage DrawnFlame(int frame);
 
  private:
   const QImage& Kept(const std::string& key, const std::function<QImage()>& make) const;
   const TAssets& FAssets;
   QSize FTableSize{760, 500};
+  QImage FBackgroundOverride;
   mutable std::map<std::string, QImage> FKept;
 };
 }  // namespace dorvessa

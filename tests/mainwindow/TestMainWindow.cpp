@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,15 +19,19 @@
 #include <sstream>
 
 #include "FMain.h"
+#include "FOptions.h"
 #include "UClubTable.h"
 #include "UComputer.h"
 #include "UDialogKit.h"
+#include "UHintBalloon.h"
 #include "UHistory.h"
 #include "UOwnArchive.h"
 #include "UPictureWrite.h"
 #include "URating.h"
 #include "UScriptedDialogs.h"
 #include "USoundNames.h"
+#include "UWords.h"
+#include "UWordsRows.h"
 
 namespace dorvessa {
 namespace {
@@ -653,6 +658,212 @@ TEST_F(TWindowFixture, LaysOutAtAllFiveSizes) {
     form.Quit->trigger();
     FForm.reset();
   }
+}
+
+// The options dialog's changes take effect on the open window at once: a new language
+// re-labels the buttons and the popup menu, a new window size re-lays the window. On the menu
+// screen the change comes through the "Options" button; during a game the host is told
+// directly, as the dialog would.
+TEST_F(TWindowFixture, OptionsHostAppliesLanguageAndWindowSizeAtOnce) {
+  struct TLanguageBack {
+    ~TLanguageBack() { SetLanguage(LanguageEnglish); }
+  } languageBack;
+  const auto change = [](TSettings& settings, TOptionsHost& host) {
+    settings.Language = LanguageRussian;
+    SetLanguage(LanguageRussian);
+    host.OnLanguageChanged();
+    settings.WindowSize = AverageWindow1;
+    host.OnWindowSizeChanged();
+    settings.NewButtons = true;
+    host.OnNewButtonsChanged();
+  };
+  for (const bool inGame : {false, true}) {
+    SCOPED_TRACE(inGame ? "during a game" : "on the menu screen");
+    SetLanguage(LanguageEnglish);
+    TForm1& form = Open(SmallWindow);
+    const QString englishTopTen = form.Button9->text();
+    const QString englishQuit = form.Quit->text();
+    ASSERT_EQ(form.size(), QSize(760, 500));
+    if (inGame) {
+      FDialogs->Welcome.push_back({true, "Olga", "o"});
+      Click(form.Button6);
+      ASSERT_FALSE(form.MenuShown());
+      const QString englishExit = form.Button8->text();
+      change(form.MutableSettings(), form);
+      EXPECT_NE(form.Button8->text(), englishExit);
+      EXPECT_EQ(form.Button8->text(), WordText(Words::ExitToMenu));
+      const TRect& next = form.Layout().NextGameButton;
+      EXPECT_EQ(form.Button7->geometry(), QRect(next.Left, next.Top, next.Width, next.Height));
+      EXPECT_TRUE(form.Button7->isVisible());
+      EXPECT_FALSE(form.Button1->isVisible());
+    } else {
+      FDialogs->Options = change;
+      Click(form.Button10);
+      EXPECT_EQ(FDialogs->Count("Options"), 1);
+      EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
+      EXPECT_TRUE(form.MenuShown());
+      EXPECT_EQ(form.Button1->geometry().top(), 344);
+      EXPECT_TRUE(form.Button1->isVisible());
+      EXPECT_NE(form.Button9->text(), englishTopTen);
+      EXPECT_EQ(form.Button9->text(), WordText(Words::TopTen));
+    }
+    EXPECT_EQ(form.size(), QSize(990, 650));
+    EXPECT_NE(form.Quit->text(), englishQuit);
+    EXPECT_EQ(form.Quit->text(), WordText(Words::ExitToMenu));
+    for (QPushButton* b : {form.Button1, form.Button7, form.Button9, form.Panel4}) {
+      EXPECT_TRUE(static_cast<TQelCardsButton*>(b)->Nata()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(form.grab().toImage().size(), QSize(990, 650));
+    if (inGame) {
+      FDialogs->YesNo.push_back(true);
+      form.Quit->trigger();
+    }
+    FForm.reset();
+  }
+}
+
+// "Top Ten" and "History" open their windows on the club of the menu, with the window-open
+// sound; the tournament picture without an account asks to log in.
+TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
+  struct TCase {
+    TQelCardsButton* TForm1::*Button;
+    const char* Dialog;
+  };
+  const TCase cases[] = {{&TForm1::Button9, "TopTen"}, {&TForm1::BHistory, "History"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Dialog);
+    TForm1& form = Open();
+    Click(form.*c.Button);
+    EXPECT_EQ(FDialogs->Count(c.Dialog), 1);
+    EXPECT_EQ(FDialogs->Texts.back().toStdString(), ClubPath());
+    EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
+    FForm.reset();
+  }
+  // The tournament picture asks for an account first.
+  TForm1& form = Open();
+  for (const TSideIconPlace& icon : form.MenuDecor().SideIcons) {
+    if (icon.Icon != TSideIcon::Tourney) continue;
+    ClickAt(QPoint(icon.Rect.Left + icon.Rect.Width / 2, icon.Rect.Top + icon.Rect.Height / 2));
+  }
+  EXPECT_EQ(FDialogs->Count("LogInFirst"), 1);
+}
+
+// A game is recorded as a GIF only in the small window with "Save games as GIFs" on; the
+// recording of the deal is written when the player leaves for the menu.
+TEST_F(TWindowFixture, GamesAreRecordedInTheSmallWindowOnly) {
+  struct TCase {
+    int Size;
+    bool SaveGif;
+    bool Recorded;
+  };
+  const TCase cases[] = {
+      {SmallWindow, true, true}, {SmallWindow, false, false}, {AverageWindow1, true, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Size * 10 + c.SaveGif);
+    TForm1& form = Open(c.Size);
+    form.MutableSettings().SaveGamesAsGif = c.SaveGif;
+    form.MutableSettings().GifFrameDelay = 100;
+    FDialogs->Welcome.push_back({true, "Gleb", "g"});
+    Click(form.Button6);
+    EXPECT_EQ(form.GifRecorder().Recording(), c.Recorded);
+    if (c.Recorded) {
+      QTest::qWait(3 * TGifRecorder::TickMs);
+      EXPECT_GT(form.GifRecorder().FrameCount(), 0);
+      // Switched off in the options: the recording so far is written and stops.
+      form.MutableSettings().SaveGamesAsGif = false;
+      form.OnGifRecordingChanged();
+      EXPECT_FALSE(form.GifRecorder().Recording());
+      const QDir gifs(QString::fromStdString(ProgramDir() + "/GIFGame"));
+      EXPECT_EQ(gifs.entryList({QStringLiteral("*.gif")}, QDir::Files).size(), 1);
+    }
+    FDialogs->YesNo.push_back(true);
+    form.Quit->trigger();
+    FForm.reset();
+  }
+}
+
+// The deal picture shows the deal information in a balloon while the mouse is over it, once
+// per visit; leaving the picture closes it.
+TEST_F(TWindowFixture, DealPictureShowsItsInformationBalloon) {
+  TForm1& form = Open();
+  FDialogs->Welcome.push_back({true, "Vera", "v"});
+  Click(form.Button6);
+  CloseHintBalloons();
+  const TRect& deal = form.Layout().DealCounter;
+  const QPoint over(deal.Left + deal.Width / 2, deal.Top + deal.Height / 2);
+  QTest::mouseMove(&form, over);
+  ASSERT_EQ(TALHintBalloon::Open().size(), 1u);
+  QTest::mouseMove(&form, over + QPoint(1, 0));
+  EXPECT_EQ(TALHintBalloon::Open().size(), 1u) << "one balloon per visit";
+  const QRect balloon = TALHintBalloon::Open().front()->geometry();
+  const QRect picture(form.mapToGlobal(QPoint(deal.Left, deal.Top)),
+                      QSize(deal.Width, deal.Height));
+  EXPECT_LT((balloon.center() - picture.center()).manhattanLength(), 400)
+      << "the balloon stands at the deal picture";
+  const TRect& table = form.Layout().Table;
+  QTest::mouseMove(&form, QPoint(table.Left + table.Width / 2, table.Top + table.Height / 2));
+  EXPECT_TRUE(TALHintBalloon::Open().empty());
+  QTest::mouseMove(&form, over);
+  EXPECT_EQ(TALHintBalloon::Open().size(), 1u);
+  CloseHintBalloons();
+  FDialogs->YesNo.push_back(true);
+  form.Quit->trigger();
+}
+
+// A deck or background chosen in the options is loaded at once: the host answers true, the
+// setting stays, and the pictures the window shows change.
+TEST_F(TWindowFixture, OptionsHostLoadsChosenDeckAndBackground) {
+  TForm1& form = Open();
+  TOptionsHost& host = form;
+  const QImage ownAce = host.SampleCards().front();
+  form.MutableSettings().CardSet = 5;
+  EXPECT_TRUE(host.OnDeckChanged());
+  EXPECT_EQ(form.Settings().CardSet, 5);
+  EXPECT_NE(host.SampleCards().front(), ownAce);
+  const QImage before = form.grab().toImage();
+  form.MutableSettings().Background = 0;
+  form.MutableSettings().BackgroundColour = 3;
+  EXPECT_TRUE(host.OnBackgroundChanged());
+  EXPECT_EQ(form.Settings().Background, 0);
+  const QImage after = form.grab().toImage();
+  EXPECT_NE(after.pixel(250, 475), before.pixel(250, 475)) << "the menu is drawn anew";
+}
+
+// The own cursors go on the buttons while OwnCursor is set and come off when it is cleared.
+TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
+  TForm1& form = Open();
+  TOptionsHost& host = form;
+  for (const bool own : {false, true, false}) {
+    SCOPED_TRACE(own);
+    form.MutableSettings().OwnCursor = own;
+    host.OnCursorChanged();
+    for (QPushButton* b : {form.Button1, form.Button9, form.Button7}) {
+      EXPECT_EQ(b->cursor().shape(), own ? Qt::BitmapCursor : Qt::PointingHandCursor);
+    }
+  }
+}
+
+// The options dialog itself, driven on its controls, changes the open window through the
+// window's host: the language box re-labels it, the size box re-lays it.
+TEST_F(TWindowFixture, OptionsDialogControlsChangeTheOpenWindow) {
+  struct TLanguageBack {
+    ~TLanguageBack() { SetLanguage(LanguageEnglish); }
+  } languageBack;
+  TForm1& form = Open();
+  TFormOptions dialog(form.MutableSettings(), form, TDialogContext{}, &form);
+  const QString englishOptions = form.Button10->text();
+  dialog.LanguageBox()->setCurrentIndex(LanguageRussian);
+  EXPECT_EQ(Language(), LanguageRussian);
+  EXPECT_NE(form.Button10->text(), englishOptions);
+  EXPECT_EQ(form.Button10->text(), WordText(Words::Options));
+  QComboBox* sizes = dialog.WindowSizeBox();
+  // The offscreen screen offers the small window and full screen (a 1920 x 1080 client here).
+  const int full = sizes->findData(FullScreen);
+  ASSERT_GE(full, 0);
+  sizes->setCurrentIndex(full);
+  EXPECT_EQ(form.Settings().WindowSize, FullScreen);
+  EXPECT_EQ(form.size(), QSize(1920, 1080));
+  EXPECT_EQ(form.Button1->geometry().top(), 572);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Renders the main window's screens to PNG files: title-<size>.png, menu-<size>.png and
-// table-<size>.png for window sizes 1..5 (full screen as a 1920 x 1080 client). The records
+// table-<size>.png for window sizes 1..5 (full screen as a 1920 x 1080 client), and
+// menu-options.png: the small menu after the options switched it to Russian and the new
+// buttons, and menu-purple.png: the purple menu design (when its library is there). The records
 // live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include "UDialogKit.h"
 #include "UOwnArchive.h"
 #include "UScriptedDialogs.h"
+#include "UWords.h"
 
 namespace dorvessa {
 namespace {
@@ -102,6 +105,26 @@ int main(int argc, char* argv[]) {
     form.Button7->setEnabled(true);  // the marked three and five take the eight
     form.ShowTurnPointer(LocalSeat);
     ok = Save(form, out + QStringLiteral("/table") + suffix) && ok;
+  }
+  {
+    // The options dialog's changes on the open menu screen.
+    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+    if (!own) return 1;
+    TForm1 form(std::move(*own), std::make_unique<TScriptedDialogs>());
+    form.SetSilent(true);
+    form.FormPaint();
+    form.FormKeyUp();
+    TSettings& settings = form.MutableSettings();
+    settings.Language = LanguageRussian;
+    SetLanguage(LanguageRussian);
+    form.OnLanguageChanged();
+    settings.NewButtons = true;
+    form.OnNewButtonsChanged();
+    ok = Save(form, out + QStringLiteral("/menu-options.png")) && ok;
+    SetLanguage(LanguageEnglish);
+    form.OnLanguageChanged();
+    settings.MainMenuDesign = 1;
+    if (form.OnDesignChanged()) ok = Save(form, out + QStringLiteral("/menu-purple.png")) && ok;
   }
   return ok ? 0 : 1;
 }

@@ -1,0 +1,219 @@
+// TForm1 as the options dialog's host: each change the dialog writes into the settings takes
+// effect on the open window at once (captions, size, pictures, looks, sounds, recording).
+#include <QAction>
+#include <QDateTime>
+#include <QScreen>
+
+#include "FMain.h"
+#include "UAssetNames.h"
+#include "UHintBalloon.h"
+#include "UStatusDecor.h"
+#include "UWordsRows.h"
+
+namespace dorvessa {
+
+void TForm1::OnSoundChanged() {
+  // PlaySound asks SoundOn each time; nothing plays on after it is switched off.
+}
+
+void TForm1::OnMusicChanged() {
+  // The music plays on the menu screen only.
+  if (FMusic) FMusic->SetMusic(FSettings.MusicOn && FMenuShown);
+}
+
+void TForm1::OnGifAnimationChanged() {
+  for (std::size_t i = 0; i < FGifPictures.size(); ++i) {
+    if (FMenuShown) FGifPictures[i]->Start(FSettings.GifAnimation, i == 0 ? 0 : 6);
+  }
+}
+
+void TForm1::OnFlyCardsChanged() {
+  FState.FlyCards = FSettings.FlyCards;
+}
+
+void TForm1::OnCursorChanged() {
+  ApplyCursors();
+  SetPointer(false);
+}
+
+void TForm1::OnNewButtonsChanged() {
+  // The club header's text colour follows the look too.
+  StyleButtons();
+}
+
+void TForm1::OnNetGameChanged() {
+  // This build plays local games only: the club shown stays the local one, whose records
+  // the games write; the menu's captions are laid out again.
+  if (FMenuShown) LayoutMenuScreen();
+}
+
+void TForm1::ApplyCaptions() {
+  setWindowTitle(WordText(Words::GameName));
+  SetPopupForGame(FState.GameRunning && !FMenuShown);
+  if (FMenuShown) LayoutMenuScreen();
+  if (FState.GameRunning && !FMenuShown) {
+    const TWordRow row = FButton7Caption == TButtonCaption::ToBegin ? Words::ToBegin
+                         : FButton7Caption == TButtonCaption::Take  ? Words::Take
+                                                                    : Words::NextGame;
+    Button7->setText(WordText(row));
+    Button8->setText(WordText(Words::ExitToMenu));
+    FitButtonText(Button7);
+    FitButtonText(Button8);
+    RefreshTable();
+  }
+  if (FTitleShown) {
+    FTitleImage = QImage();
+    update();
+  }
+}
+
+void TForm1::OnLanguageChanged() {
+  ApplyCaptions();
+}
+
+void TForm1::OnWindowSizeChanged() {
+  ApplyWindowSize();
+  // Games are recorded in the small window only.
+  if (FGifRecorder->Recording() && FSettings.WindowSize != SmallWindow) SaveGifRecording();
+}
+
+void TForm1::OnSpeedChanged() {
+  // The flights ask Speed at every frame.
+}
+
+void TForm1::OpenPassport() {
+  // The passport belongs to the online service, which this build does not have.
+  FDialogs->ShowError(this, WordText(Words::NoConnect));
+}
+
+bool TForm1::ReloadPictures() {
+  TAssetChoice choice = FChoice;
+  choice.CardSet = FSettings.CardSet;
+  choice.DeckBack = FSettings.DeckBack;
+  choice.DeckAlwaysOne = FSettings.DeckAlwaysOne;
+  choice.Background = FSettings.Background;
+  choice.BackgroundColour = FSettings.BackgroundColour;
+  const bool faces = FAssets->LoadCardFaces(choice);
+  const bool background = FAssets->LoadTableBackground(choice, FSettings.MainMenuDesign == 1);
+  // The dialog falls back by itself: no attention boxes while it is open.
+  const bool complete = FAssets->TakeMissing().empty();
+  FChoice = choice;
+  if (!faces || !background || !complete) return false;
+  ApplyWindowSize();
+  return true;
+}
+
+bool TForm1::OnDeckChanged() {
+  return ReloadPictures();
+}
+
+bool TForm1::OnBacksChanged() {
+  return ReloadPictures();
+}
+
+bool TForm1::OnBackgroundChanged() {
+  return ReloadPictures();
+}
+
+bool TForm1::OnDesignChanged() {
+  const bool purple =
+      FSettings.MainMenuDesign == 1 || FSettings.TableDesign == 1 || FSettings.PurpleDesign;
+  if (purple && !CheckLibraries().FGraphOptionsEnabled) return false;
+  return ReloadPictures();
+}
+
+void TForm1::OnFiguresHavePointsChanged() {
+  // A running game keeps the rule it was dealt with; the next one takes the setting.
+  if (!FState.GameRunning) FState.FiguresHavePoints = FSettings.FiguresHavePoints;
+}
+
+void TForm1::OnFontsChanged() {
+  SetInfoBalloonFontFace(QString::fromStdString(FSettings.FontName[1]));
+  ApplyWindowSize();
+  StyleButtons();
+}
+
+void TForm1::OnGifRecordingChanged() {
+  if (!FSettings.SaveGamesAsGif) {
+    SaveGifRecording();
+  } else if (FState.GameRunning && !FMenuShown && !FGifRecorder->Recording()) {
+    StartGifRecording();
+  }
+}
+
+void TForm1::OnRadioListChanged() {
+  // The radio belongs to the online extras, which this build does not have.
+}
+
+void TForm1::OnSaluteChanged() {
+  // The firework asks the settings at every press.
+}
+
+std::vector<QImage> TForm1::SampleCards() const {
+  std::vector<QImage> cards;
+  for (const TCard card : {TCard{RankAce, SuitHearts}, TCard{RankKing, SuitDiamonds},
+                           TCard{RankQueen, SuitClubs}, TCard{RankJack, SuitSpades}}) {
+    // The small window loads only the small faces: those are its samples.
+    const QImage large = FAssets->LargeFace(card);
+    cards.push_back(large.isNull() ? FPictures->SmallFace(card) : large);
+  }
+  return cards;
+}
+
+QImage TForm1::SampleBack() const {
+  const QImage large = FAssets->LargeBack();
+  return large.isNull() ? FPictures->SmallBack() : large;
+}
+
+QSize TForm1::ScreenSize() const {
+  return screen() ? screen()->size() : QSize(1920, 1080);
+}
+
+TLibraryCheck TForm1::CheckLibraries() const {
+  return CheckResourceLibraries();
+}
+
+std::string TForm1::LibraryWebFolder() const {
+  // No download folder is configured in this build.
+  return {};
+}
+
+void TForm1::OnLibraryDownloaded(int) {
+  ReloadPictures();
+}
+
+void TForm1::StartGifRecording() {
+  const bool started =
+      FGifRecorder->Start(FSettings.WindowSize, FSettings.SaveGamesAsGif, FSettings.GifFrameDelay);
+  // A recorded game is played on the plain background "GIFBackGr", which packs small.
+  FPictures->SetBackgroundOverride(started ? FAssets->Picture("GIFBackGr") : QImage());
+  RefreshTable();
+}
+
+void TForm1::SaveGifRecording() {
+  if (!FGifRecorder->Recording()) return;
+  // "Creating a GIF..." stands in the window's centre while the file is written.
+  const QSize banner(175, 40);
+  const QRect place(QPoint((width() - banner.width()) / 2, (height() - banner.height()) / 2),
+                    banner);
+  const QImage window = grab().toImage();
+  FGifBanner =
+      GifBannerPicture(window.copy(place), OwnPictures(), WordText(Words::CreatingGif),
+                       QString::fromStdString(FSettings.FontName[1]), FSettings.FontScale[2]);
+  FGifBannerAt = place.topLeft();
+  if (isVisible() && !FSilent) repaint(place);
+  FGifRecorder->Save(QDateTime::currentDateTime());
+  FGifBanner = QImage();
+  update(place);
+}
+
+QImage TForm1::CaptureGifFrame() {
+  // Area 2: the whole window with its frame, as the screen shows it; area 1: the client area.
+  if (FSettings.GifCaptureArea == 2 && screen() != nullptr) {
+    const QRect frame = frameGeometry();
+    return screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).toImage();
+  }
+  return grab().toImage();
+}
+
+}  // namespace dorvessa
