@@ -128,7 +128,7 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
     : QDialog(parent), FInput(input), FContext(context), FContent(EndGameContent(input)) {
   setModal(true);
   setWindowTitle(WordText(Words::CompletionOfGame));
-  auto* header = new TDialogHeader(FContext, this);
+  auto* header = new TDialogHeader(FContext, {"EndG", "Tour"}, this);
   header->SetTitle(WordText(Words::CompletionOfGame));
 
   const bool run = FContext.Look.GifAnimation;

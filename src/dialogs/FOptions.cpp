@@ -158,7 +158,7 @@ TFormOptions::TFormOptions(TSettings& settings, TOptionsHost& host, const TDialo
     : QDialog(parent), FSettings(settings), FHost(host), FContext(context) {
   setModal(true);
   FLibraries = FHost.CheckLibraries();
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"Opt", "Opt"}, this);
 
   FTabs = new QTabWidget(this);
   FTabs->setFont(FContext.RoleFont(2, 14));
@@ -562,9 +562,8 @@ QWidget* TFormOptions::BuildLibraries() {
     auto* name = new QLabel(QString::fromLatin1(ResourceLibraryFileName(kind)), page);
     SetTextColour(name, LabelColour);
     auto* state = new QLabel(page);
-    auto* download = new QPushButton(page);
+    TQelCardsButton* download = MakeCommandButton(page, FContext);
     download->setFont(buttonFont);
-    download->setAutoDefault(false);
     Caption(download, Words::DownloadLibrary);
     connect(download, &QPushButton::clicked, this, [this, kind] { Download(kind); });
     grid->addWidget(name, kind - 1, 0);
@@ -787,8 +786,7 @@ void TFormOptions::ChooseDesign() {
   }
   FContext.Look.AuxDesign = FSettings.AuxDesign;
   FContext.Look.PurpleDesign = FSettings.PurpleDesign;
-  FHeader->updateGeometry();
-  FHeader->update();
+  FHeader->Restyle();
   ShowBackgroundState();
 }
 

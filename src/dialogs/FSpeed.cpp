@@ -64,7 +64,7 @@ class TSpeedMarks : public QWidget {
 TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidget* parent)
     : QDialog(parent), FSettings(settings), FContext(context) {
   setModal(true);
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"Speed", "Speed"}, this);
   FPrompt = new QLabel(this);
   FPrompt->setFont(FContext.RoleFont(2, 17, true));
   SetTextColour(FPrompt, LabelColour);

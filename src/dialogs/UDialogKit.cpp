@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UCp1251.h"
+#include "UDirectories.h"
 #include "UPictureQt.h"
 #include "UScaling.h"
 #include "USettings.h"
@@ -24,6 +25,14 @@ std::vector<TDialogPictures::TFrame> TAssetDialogPictures::Frames(std::string_vi
   return frames;
 }
 
+bool TDialogPictures::LibraryPresent(std::string_view file) const {
+  return ResourceLibraryPresent(file);
+}
+
+bool TAssetDialogPictures::LibraryPresent(std::string_view file) const {
+  return FPresent ? FPresent(file) : ResourceLibraryPresent(file);
+}
+
 TDialogLook DialogLookOf(const TSettings& settings) {
   TDialogLook look;
   for (std::size_t i = 0; i < look.Fonts.size(); ++i) {
@@ -33,6 +42,7 @@ TDialogLook DialogLookOf(const TSettings& settings) {
   look.GifAnimation = settings.GifAnimation;
   look.AuxDesign = settings.AuxDesign;
   look.PurpleDesign = settings.PurpleDesign;
+  look.NewButtons = settings.NewButtons;
   return look;
 }
 

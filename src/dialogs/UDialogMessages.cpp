@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 
 #include "UDialogKit.h"
+#include "UDialogParts.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -25,7 +26,22 @@ TWordRow RowOfRecordsWord(TRecordsWord word) {
 
 bool Ask(QWidget* parent, const QString& text) {
   const auto box = MakeMessageBox(parent, TBoxKind::Question, text);
-  return box->exec() == QMessageBox::Yes;
+  box->exec();
+  QAbstractButton* clicked = box->clickedButton();
+  return clicked && box->buttonRole(clicked) == QMessageBox::YesRole;
+}
+
+// A skinned button of a message box in the grey looks' colours, added with its role.
+QAbstractButton* AddBoxButton(QMessageBox& box, const QString& text, QMessageBox::ButtonRole role) {
+  auto* button = new TQelCardsButton(text);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  button->setMinimumWidth(90);
+  button->setFixedHeight(30);
+  StyleCommandButton(button, false, false);
+  box.addButton(button, role);
+  return button;
 }
 
 void Show(QWidget* parent, TBoxKind kind, const QString& text) {
@@ -96,14 +112,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, cons
       break;
   }
   if (kind == TBoxKind::Question) {
-    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(WordText(Words::YesButton));
-    box->button(QMessageBox::No)->setText(WordText(Words::NoButton));
-    box->setDefaultButton(QMessageBox::No);
-    box->setEscapeButton(QMessageBox::No);
+    AddBoxButton(*box, WordText(Words::YesButton), QMessageBox::YesRole);
+    QAbstractButton* no = AddBoxButton(*box, WordText(Words::NoButton), QMessageBox::NoRole);
+    box->setDefaultButton(static_cast<QPushButton*>(no));
+    box->setEscapeButton(no);
   } else {
-    box->setStandardButtons(QMessageBox::Ok);
-    box->button(QMessageBox::Ok)->setText(WordText(Words::OkButton));
+    QAbstractButton* ok = AddBoxButton(*box, WordText(Words::OkButton), QMessageBox::AcceptRole);
+    box->setDefaultButton(static_cast<QPushButton*>(ok));
+    box->setEscapeButton(ok);
   }
   return box;
 }
