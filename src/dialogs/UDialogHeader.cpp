@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -184,7 +185,7 @@ int TDialogHeader::IconCounter() const {
 
 QSize TDialogHeader::sizeHint() const {
   const int width = FDesign == TDialogDesign::Purple && !FBackground.isNull()
-                        ? FBackground.width() - 24  // the dialogs' side margins
+                        ? FBackground.width() - 2 * PurpleSide
                         : 300;
   return {width, HeaderHeight(FDesign)};
 }
@@ -249,6 +250,16 @@ bool TDialogHeader::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::Show) {
       // Buttons made after the header still took the settings' look: give them this one.
       StyleCommandButtons(window, FDesign == TDialogDesign::Purple, FContext.Look.NewButtons);
+      if (FDesign == TDialogDesign::Purple) {
+        UsePurpleTextColours(window);
+        if (QLayout* column = window->layout()) {
+          // Keep the controls inside the background's gold frame.
+          const QMargins m = column->contentsMargins();
+          column->setContentsMargins(std::max(m.left(), PurpleSide), m.top(),
+                                     std::max(m.right(), PurpleSide),
+                                     std::max(m.bottom(), PurpleSide));
+        }
+      }
       if (FLibraryMissing && !FReported)
         QTimer::singleShot(0, this, [this] { ReportMissingLibrary(); });
     }

@@ -50,6 +50,7 @@ int HeaderHeight(int auxDesign);
 inline constexpr int PurpleBand = 84;          // the caption band above the gold rule
 inline constexpr int PurpleCaptionTop = 10;    // the caption picture's top
 inline constexpr QPoint PurpleIconAt{16, 18};  // the animated icon
+inline constexpr int PurpleSide = 22;          // the background's frame: controls stay inside
 inline constexpr int IconTickMs = 100;
 
 // A dialog's word in the picture names and its icon strip ("" for none).

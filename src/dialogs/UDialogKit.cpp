@@ -17,10 +17,13 @@ QImage TAssetDialogPictures::Picture(std::string_view name) const {
 }
 
 std::vector<TDialogPictures::TFrame> TAssetDialogPictures::Frames(std::string_view name) const {
-  std::vector<TFrame> frames;
   const auto animation = FAssets.LoadLibraryGif(name, "");
-  if (!animation) return frames;
-  for (const TAnimationFrame& f : animation->FFrames)
+  return animation ? DialogFrames(*animation) : std::vector<TFrame>{};
+}
+
+std::vector<TDialogPictures::TFrame> DialogFrames(const TAnimation& animation) {
+  std::vector<TDialogPictures::TFrame> frames;
+  for (const TAnimationFrame& f : animation.FFrames)
     frames.push_back({PictureToImage(f.FPicture), std::max(f.FDelayMs, 20)});
   return frames;
 }

@@ -67,6 +67,9 @@ class TAssetDialogPictures : public TDialogPictures {
   TLibraryPresence FPresent;
 };
 
+// An animation of the resources as the dialogs' frames (each shown at least 20 ms).
+std::vector<TDialogPictures::TFrame> DialogFrames(const TAnimation& animation);
+
 // The settings a dialog's look depends on.
 struct TDialogLook {
   TFontRoles Fonts;          // "decor", "serif", "fixed", "conew"

@@ -1,9 +1,12 @@
 #include "UDialogParts.h"
 
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include "UWordsRows.h"
 
@@ -54,6 +57,25 @@ QFrame* MakeSheet(QWidget* parent) {
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
   widget->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+  widget->setProperty("DialogTextColour", colour);
+}
+
+QColor PurpleTextColour(const QColor& colour) {
+  return colour == LabelColour ? QColor(0xFF, 0xFF, 0x80) : QColor(0xFF, 0xFF, 0xFF);
+}
+
+void UsePurpleTextColours(QWidget* window) {
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    bool onFace = true;
+    for (QWidget* w = label->parentWidget(); w && w != window; w = w->parentWidget())
+      if (w->objectName() == QStringLiteral("DialogSheet") || qobject_cast<QTabWidget*>(w) ||
+          qobject_cast<QAbstractScrollArea*>(w))
+        onFace = false;
+    if (!onFace) continue;
+    const QVariant colour = label->property("DialogTextColour");
+    const QColor light = PurpleTextColour(colour.isValid() ? colour.value<QColor>() : QColor());
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(light.name()));
+  }
 }
 
 QPushButton* AddOkRow(QDialog* dialog, QBoxLayout* column, const TDialogContext& context,

@@ -36,6 +36,11 @@ QHBoxLayout* CentredRow(std::initializer_list<QWidget*> widgets);
 // The paper sheet (a frame with a gold edge); lay its contents out on it.
 QFrame* MakeSheet(QWidget* parent);
 void SetTextColour(QWidget* widget, const QColor& colour);
+// The text colour a label takes on the purple face: navy labels turn light yellow, the rest
+// white (the paper sheet, tab pages and tables keep their colours).
+QColor PurpleTextColour(const QColor& colour);
+// Gives every label standing on the window's own face its purple-look colour.
+void UsePurpleTextColours(QWidget* window);
 // "Ok" centred at the bottom of `column`: the dialog's default button, it accepts the dialog,
 // after the context's firework when `firework` is set.
 QPushButton* AddOkRow(QDialog* dialog, QBoxLayout* column, const TDialogContext& context,
