@@ -291,6 +291,11 @@ QWidget* TFormOptions::BuildGeneral() {
   // The dialog's own animations follow the setting too.
   connect(FGifAnimation, &QCheckBox::toggled, this,
           [this](bool on) { FContext.Look.GifAnimation = on; });
+  // And its buttons take the new look at once.
+  connect(FNewButtons, &QCheckBox::toggled, this, [this](bool on) {
+    FContext.Look.NewButtons = on;
+    ApplyNewButtons(this, on);
+  });
   column->addLayout(grid);
   column->addSpacing(6);
 

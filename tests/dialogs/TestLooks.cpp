@@ -34,14 +34,19 @@ struct TSpeedForm {
   TFormSpeed Form;
 };
 
-TEST(LooksTest, PurpleLookPaintsBackgroundCaptionAndIcon) {
+// The purple look with the library's pictures, animations on or off.
+TDialogContext PurpleContext(const test::TGraphicsLibrary& library, bool animations) {
   SetLanguage(0);
-  test::TGraphicsLibrary library({{"Speed", QSize(460, 260), "Speed"}}, true);
   TDialogContext context;
   context.Pictures = library.Pictures();
   context.Look.PurpleDesign = true;
-  context.Look.GifAnimation = false;
-  TSpeedForm speed(context);
+  context.Look.GifAnimation = animations;
+  return context;
+}
+
+TEST(LooksTest, PurpleLookPaintsBackgroundCaptionAndIcon) {
+  test::TGraphicsLibrary library({{"Speed", QSize(460, 260), "Speed"}}, true);
+  TSpeedForm speed(PurpleContext(library, false));
   ASSERT_EQ(speed.Header()->Design(), TDialogDesign::Purple);
   const QImage shot = speed.Shot();
   ASSERT_GE(shot.width(), 460);
@@ -60,13 +65,8 @@ TEST(LooksTest, PurpleLookPaintsBackgroundCaptionAndIcon) {
 }
 
 TEST(LooksTest, PurpleIconStepsThroughTwentyFramesWhileAnimationsRun) {
-  SetLanguage(0);
   test::TGraphicsLibrary library({{"Speed", QSize(460, 260), "Speed"}}, true);
-  TDialogContext context;
-  context.Pictures = library.Pictures();
-  context.Look.PurpleDesign = true;
-  context.Look.GifAnimation = true;
-  TSpeedForm speed(context);
+  TSpeedForm speed(PurpleContext(library, true));
   speed.Shot();
   ASSERT_TRUE(speed.Header()->IconRunning());
   QTest::qWait(IconTickMs * 3 + IconTickMs / 2);
