@@ -41,7 +41,8 @@ QFont FittedFont(const TDialogContext& context, const QString& text, const QSize
   for (; base > 12; base -= 2) {
     font = context.RoleFont(2, base, true);
     const QFontMetrics m(font);
-    if (m.horizontalAdvance(text) <= box.width() && m.height() <= box.height() + 6) break;
+    // The line stays inside the bar's gold edges (accents on capitals included).
+    if (m.horizontalAdvance(text) <= box.width() && m.height() <= box.height() - 8) break;
   }
   return font;
 }

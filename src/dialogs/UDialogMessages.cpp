@@ -1,6 +1,10 @@
 #include "UDialogMessages.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
 
 #include "UDialogKit.h"
 #include "UDialogParts.h"
@@ -92,9 +96,17 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, cons
                                                   : WordText(Words::GameName));
   box->setText(text);
   if (kind == TBoxKind::Attention) {
-    box->setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { font-family: \"Comic Sans MS\"; font-size: 20px; "
-                       "min-width: 320px; }"));
+    // The label's own font (a style sheet font came too late for the box's sizing, and the
+    // file name was cut off in the longer languages).
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      QFont font(QStringLiteral("Comic Sans MS"));
+      font.setPixelSize(20);
+      label->setFont(font);
+      int widest = 320;
+      for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line) + 8);
+      label->setMinimumWidth(std::min(widest, 700));
+    }
   }
   switch (kind) {
     case TBoxKind::Error:
