@@ -16,7 +16,7 @@ TFormAbout::TFormAbout(const TDialogContext& context, QWidget* parent)
     : QDialog(parent), FContext(context) {
   setModal(true);
   setWindowTitle(WordText(Words::About));
-  auto* header = new TDialogHeader(FContext, this);
+  auto* header = new TDialogHeader(FContext, {"About", ""}, this);
   header->SetTitle(WordText(Words::About));
 
   auto* column = new QVBoxLayout(this);

@@ -87,7 +87,7 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
       FPlayerName(QtFromCp1251(playerName).trimmed()),
       FContext(context) {
   setModal(true);
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"Count", "COunt"}, this);
 
   // Corner pictures: the two mode animations beside the header, the lamp above "Ok".
   const auto names = CountAnimationNames(mode);

@@ -128,7 +128,7 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
     : QDialog(parent), FInput(input), FContext(context), FContent(EndGameContent(input)) {
   setModal(true);
   setWindowTitle(WordText(Words::CompletionOfGame));
-  auto* header = new TDialogHeader(FContext, this);
+  auto* header = new TDialogHeader(FContext, {"EndG", "Tour"}, this);
   header->SetTitle(WordText(Words::CompletionOfGame));
 
   const bool run = FContext.Look.GifAnimation;
@@ -137,15 +137,17 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
                      FContent.StillFrame - 1, run);
   FCorner = new TAnimationBox(QSize(60, 75), this);
   if (!FContent.CornerAnimation.empty())
-    FCorner->SetFrames(FContext.Frames(FContent.CornerAnimation), true, 0, run);
+    FCorner->SetFrames(CornerFrames(header->Design() == TDialogDesign::Purple), true, 0, run);
   FAccount = new TAnimationBox(QSize(32, 32), this);
   if (FContent.AccountIcon) FAccount->SetPictures({FContext.Picture("Account48")});
 
   FAccount->setVisible(FAccount->HasPicture());
   FCorner->setVisible(FCorner->HasPicture());
   auto* top = new QHBoxLayout;
-  top->addWidget(FAccount, 0, Qt::AlignTop);
+  const bool purple = header->Design() == TDialogDesign::Purple;
+  if (!purple) top->addWidget(FAccount, 0, Qt::AlignTop);  // purple: the icon's place
   top->addWidget(header, 1);
+  if (purple) top->addWidget(FAccount, 0, Qt::AlignTop);
   top->addWidget(FCorner);
 
   // The texts on a sheet of warm paper with a gold edge.
@@ -191,6 +193,18 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   column->addLayout(pictures);
   FOk = AddOkRow(this, column, FContext, true);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::vector<TDialogPictures::TFrame> TFormEndGame::CornerFrames(bool purple) const {
+  // The purple look takes the mode animations of the dialog graphics library: "GClubB" is
+  // "GifB" there, "GClubF" "GifF", "GClubG" "GifG".
+  const TAssets* assets = FContext.Pictures ? FContext.Pictures->Assets() : nullptr;
+  if (purple && assets && FContent.CornerAnimation.size() == 6) {
+    const std::string name = "Gif" + FContent.CornerAnimation.substr(5);
+    if (const auto animation = assets->LoadLibraryGif(name, DialogGraphicsLibrary))
+      return DialogFrames(*animation);
+  }
+  return FContext.Frames(FContent.CornerAnimation);
 }
 
 int TFormEndGame::CurrentFrame() const {

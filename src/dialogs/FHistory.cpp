@@ -70,7 +70,7 @@ TFHistory::TFHistory(std::string programDir, std::string clubBase, const TDialog
       FClubBase(std::move(clubBase)),
       FContext(context) {
   setModal(true);
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"History", "History"}, this);
 
   FFiles = new QListWidget(this);
   FFiles->setFont(FContext.RoleFont(2, 13));
@@ -96,7 +96,7 @@ TFHistory::TFHistory(std::string programDir, std::string clubBase, const TDialog
   FTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   FTable->setWordWrap(false);
-  const bool purple = FContext.Look.PurpleDesign;
+  const bool purple = FHeader->Design() == TDialogDesign::Purple;
   FTable->horizontalHeader()->setStyleSheet(
       purple ? QStringLiteral("QHeaderView::section { background: #8800E2; color: #FFFF00;"
                               " border: 1px solid #6A00B0; padding: 2px; font-weight: bold; }")
@@ -205,7 +205,7 @@ void TFHistory::ShowFile(int number) {
 }
 
 void TFHistory::PaintRows() {
-  const bool purple = FContext.Look.PurpleDesign;
+  const bool purple = FHeader->Design() == TDialogDesign::Purple;
   const int current = FTable->rowCount() > 1 ? FTable->currentRow() : -1;
   const QColor normalText = palette().color(QPalette::WindowText);
   const QColor rowColour = purple ? QColor(0xE3, 0xB9, 0xFF) : palette().color(QPalette::Base);

@@ -158,7 +158,7 @@ TFormOptions::TFormOptions(TSettings& settings, TOptionsHost& host, const TDialo
     : QDialog(parent), FSettings(settings), FHost(host), FContext(context) {
   setModal(true);
   FLibraries = FHost.CheckLibraries();
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"Opt", "Opt"}, this);
 
   FTabs = new QTabWidget(this);
   FTabs->setFont(FContext.RoleFont(2, 14));
@@ -291,6 +291,11 @@ QWidget* TFormOptions::BuildGeneral() {
   // The dialog's own animations follow the setting too.
   connect(FGifAnimation, &QCheckBox::toggled, this,
           [this](bool on) { FContext.Look.GifAnimation = on; });
+  // And its buttons take the new look at once.
+  connect(FNewButtons, &QCheckBox::toggled, this, [this](bool on) {
+    FContext.Look.NewButtons = on;
+    ApplyNewButtons(this, on);
+  });
   column->addLayout(grid);
   column->addSpacing(6);
 
@@ -562,9 +567,8 @@ QWidget* TFormOptions::BuildLibraries() {
     auto* name = new QLabel(QString::fromLatin1(ResourceLibraryFileName(kind)), page);
     SetTextColour(name, LabelColour);
     auto* state = new QLabel(page);
-    auto* download = new QPushButton(page);
+    TQelCardsButton* download = MakeCommandButton(page, FContext);
     download->setFont(buttonFont);
-    download->setAutoDefault(false);
     Caption(download, Words::DownloadLibrary);
     connect(download, &QPushButton::clicked, this, [this, kind] { Download(kind); });
     grid->addWidget(name, kind - 1, 0);
@@ -787,8 +791,7 @@ void TFormOptions::ChooseDesign() {
   }
   FContext.Look.AuxDesign = FSettings.AuxDesign;
   FContext.Look.PurpleDesign = FSettings.PurpleDesign;
-  FHeader->updateGeometry();
-  FHeader->update();
+  FHeader->Restyle();
   ShowBackgroundState();
 }
 

@@ -89,7 +89,7 @@ TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& c
                              QWidget* parent)
     : QDialog(parent), FSetup(setup), FContext(context) {
   setModal(true);
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"Pw", "Acc"}, this);
   FNameLabel = new QLabel(this);
   FPasswordLabel = new QLabel(this);
   FConfirmLabel = new QLabel(this);

@@ -23,7 +23,8 @@ namespace {
 // The labels "1".."6" of the bar, each centred under the handle's place for its value.
 class TSpeedMarks : public QWidget {
  public:
-  TSpeedMarks(QSlider* bar, const QFont& font, QWidget* parent) : QWidget(parent), FBar(bar) {
+  TSpeedMarks(QSlider* bar, const TDialogHeader* header, const QFont& font, QWidget* parent)
+      : QWidget(parent), FBar(bar), FHeader(header) {
     setFont(font);
     setFixedHeight(QFontMetrics(font).height() + 2);
   }
@@ -46,7 +47,8 @@ class TSpeedMarks : public QWidget {
     const int span = groove.width() - handle.width();
     const int offset = FBar->x() - x();  // the bar and the marks share the layout's column
     QPainter p(this);
-    p.setPen(ValueColour);
+    p.setPen(FHeader->Design() == TDialogDesign::Purple ? PurpleTextColour(ValueColour)
+                                                        : ValueColour);
     for (int v = FBar->minimum(); v <= FBar->maximum(); ++v) {
       const int centre = offset + groove.left() + handle.width() / 2 +
                          QStyle::sliderPositionFromValue(FBar->minimum(), FBar->maximum(), v, span);
@@ -57,6 +59,7 @@ class TSpeedMarks : public QWidget {
 
  private:
   QSlider* FBar;
+  const TDialogHeader* FHeader;  // its look gives the marks' colour
 };
 
 }  // namespace
@@ -64,7 +67,7 @@ class TSpeedMarks : public QWidget {
 TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidget* parent)
     : QDialog(parent), FSettings(settings), FContext(context) {
   setModal(true);
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"Speed", "Speed"}, this);
   FPrompt = new QLabel(this);
   FPrompt->setFont(FContext.RoleFont(2, 17, true));
   SetTextColour(FPrompt, LabelColour);
@@ -80,7 +83,7 @@ TFormSpeed::TFormSpeed(TSettings& settings, const TDialogContext& context, QWidg
   connect(FBar, &QSlider::valueChanged, this,
           [this](int value) { FSettings.Speed = static_cast<uint8_t>(value); });
 
-  auto* marks = new TSpeedMarks(FBar, FContext.RoleFont(2, 15, true), this);
+  auto* marks = new TSpeedMarks(FBar, FHeader, FContext.RoleFont(2, 15, true), this);
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(12, 8, 12, 12);

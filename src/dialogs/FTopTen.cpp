@@ -44,7 +44,7 @@ TFormTopTen::TFormTopTen(const TClubLines& lines, bool netGame, const TDialogCon
     : QDialog(parent), FContext(context) {
   setModal(true);
   setWindowTitle(WordText(Words::TopTen));
-  FHeader = new TDialogHeader(FContext, this);
+  FHeader = new TDialogHeader(FContext, {"TopTen", ""}, this);
   FHeader->SetTitle(WordText(Words::TopTen));
 
   QFrame* sheet = MakeSheet(this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "UCp1251.h"
+#include "UDirectories.h"
 #include "UPictureQt.h"
 #include "UScaling.h"
 #include "USettings.h"
@@ -16,12 +17,23 @@ QImage TAssetDialogPictures::Picture(std::string_view name) const {
 }
 
 std::vector<TDialogPictures::TFrame> TAssetDialogPictures::Frames(std::string_view name) const {
-  std::vector<TFrame> frames;
   const auto animation = FAssets.LoadLibraryGif(name, "");
-  if (!animation) return frames;
-  for (const TAnimationFrame& f : animation->FFrames)
+  return animation ? DialogFrames(*animation) : std::vector<TFrame>{};
+}
+
+std::vector<TDialogPictures::TFrame> DialogFrames(const TAnimation& animation) {
+  std::vector<TDialogPictures::TFrame> frames;
+  for (const TAnimationFrame& f : animation.FFrames)
     frames.push_back({PictureToImage(f.FPicture), std::max(f.FDelayMs, 20)});
   return frames;
+}
+
+bool TDialogPictures::LibraryPresent(std::string_view file) const {
+  return ResourceLibraryPresent(file);
+}
+
+bool TAssetDialogPictures::LibraryPresent(std::string_view file) const {
+  return FPresent ? FPresent(file) : ResourceLibraryPresent(file);
 }
 
 TDialogLook DialogLookOf(const TSettings& settings) {
@@ -33,6 +45,7 @@ TDialogLook DialogLookOf(const TSettings& settings) {
   look.GifAnimation = settings.GifAnimation;
   look.AuxDesign = settings.AuxDesign;
   look.PurpleDesign = settings.PurpleDesign;
+  look.NewButtons = settings.NewButtons;
   return look;
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "TAssets.h"
+#include "UDialogLook.h"
 #include "UTableView.h"
 #include "UWords.h"
 
@@ -42,18 +43,32 @@ class TDialogPictures {
     int DelayMs = 100;
   };
   virtual std::vector<TFrame> Frames(std::string_view name) const = 0;
+  // The loaded resource libraries, for the looks drawn from the dialog graphics library
+  // (QelCGraph1.dll); null when there are none (the dialog then takes the look that needs
+  // nothing from the library, without complaint).
+  virtual const TAssets* Assets() const { return nullptr; }
+  // Is this resource library file there? Tells a missing library from a missing picture.
+  virtual bool LibraryPresent(std::string_view file) const;
 };
 
 // The pictures of the own archive through the asset loader: PNG, then JPEG; GIF frames.
 class TAssetDialogPictures : public TDialogPictures {
  public:
-  explicit TAssetDialogPictures(const TAssets& assets) : FAssets(assets) {}
+  // `present` defaults to the program's folders (ResourceLibraryPresent).
+  explicit TAssetDialogPictures(const TAssets& assets, TLibraryPresence present = {})
+      : FAssets(assets), FPresent(std::move(present)) {}
   QImage Picture(std::string_view name) const override;
   std::vector<TFrame> Frames(std::string_view name) const override;
+  const TAssets* Assets() const override { return &FAssets; }
+  bool LibraryPresent(std::string_view file) const override;
 
  private:
   const TAssets& FAssets;
+  TLibraryPresence FPresent;
 };
+
+// An animation of the resources as the dialogs' frames (each shown at least 20 ms).
+std::vector<TDialogPictures::TFrame> DialogFrames(const TAnimation& animation);
 
 // The settings a dialog's look depends on.
 struct TDialogLook {
@@ -61,6 +76,7 @@ struct TDialogLook {
   bool GifAnimation = true;  // animations run; off: they stand on a fixed frame
   int AuxDesign = 2;         // 1 gray concise, 2 gray aristocratic, 3 gray with red ribbons
   bool PurpleDesign = false;
+  bool NewButtons = false;  // the skinned buttons' new look
 };
 TDialogLook DialogLookOf(const TSettings& settings);
 
@@ -71,6 +87,11 @@ struct TDialogContext {
   // The button firework of the dialogs whose "Ok" closes with one (the end of the game); the
   // window sets it when SaluteButtons is on. Empty: no firework.
   std::function<void()> Firework;
+  // Called once by a dialog that needed the dialog graphics library and found it missing; the
+  // dialog itself has already fallen back to the grey aristocratic look. The window clears
+  // PurpleDesign, sets AuxDesign 2 and shows the attention box. Empty: the dialog shows the
+  // attention box itself.
+  std::function<void()> LibraryMissing;
 
   void Play(std::string_view name) const;
   QImage Picture(std::string_view name) const;

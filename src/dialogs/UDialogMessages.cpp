@@ -1,8 +1,13 @@
 #include "UDialogMessages.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
 
 #include "UDialogKit.h"
+#include "UDialogParts.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -25,7 +30,22 @@ TWordRow RowOfRecordsWord(TRecordsWord word) {
 
 bool Ask(QWidget* parent, const QString& text) {
   const auto box = MakeMessageBox(parent, TBoxKind::Question, text);
-  return box->exec() == QMessageBox::Yes;
+  box->exec();
+  QAbstractButton* clicked = box->clickedButton();
+  return clicked && box->buttonRole(clicked) == QMessageBox::YesRole;
+}
+
+// A skinned button of a message box in the grey looks' colours, added with its role.
+QAbstractButton* AddBoxButton(QMessageBox& box, const QString& text, QMessageBox::ButtonRole role) {
+  auto* button = new TQelCardsButton(text);
+  QFont font = button->font();
+  font.setBold(true);
+  button->setFont(font);
+  button->setMinimumWidth(90);
+  button->setFixedHeight(30);
+  StyleCommandButton(button, false, false);
+  box.addButton(button, role);
+  return button;
 }
 
 void Show(QWidget* parent, TBoxKind kind, const QString& text) {
@@ -76,9 +96,17 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, cons
                                                   : WordText(Words::GameName));
   box->setText(text);
   if (kind == TBoxKind::Attention) {
-    box->setStyleSheet(
-        QStringLiteral("QLabel#qt_msgbox_label { font-family: \"Comic Sans MS\"; font-size: 20px; "
-                       "min-width: 320px; }"));
+    // The label's own font (a style sheet font came too late for the box's sizing, and the
+    // file name was cut off in the longer languages).
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+      QFont font(QStringLiteral("Comic Sans MS"));
+      font.setPixelSize(20);
+      label->setFont(font);
+      int widest = 320;
+      for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, QFontMetrics(font).horizontalAdvance(line) + 8);
+      label->setMinimumWidth(std::min(widest, 700));
+    }
   }
   switch (kind) {
     case TBoxKind::Error:
@@ -96,14 +124,14 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, TBoxKind kind, cons
       break;
   }
   if (kind == TBoxKind::Question) {
-    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->button(QMessageBox::Yes)->setText(WordText(Words::YesButton));
-    box->button(QMessageBox::No)->setText(WordText(Words::NoButton));
-    box->setDefaultButton(QMessageBox::No);
-    box->setEscapeButton(QMessageBox::No);
+    AddBoxButton(*box, WordText(Words::YesButton), QMessageBox::YesRole);
+    QAbstractButton* no = AddBoxButton(*box, WordText(Words::NoButton), QMessageBox::NoRole);
+    box->setDefaultButton(static_cast<QPushButton*>(no));
+    box->setEscapeButton(no);
   } else {
-    box->setStandardButtons(QMessageBox::Ok);
-    box->button(QMessageBox::Ok)->setText(WordText(Words::OkButton));
+    QAbstractButton* ok = AddBoxButton(*box, WordText(Words::OkButton), QMessageBox::AcceptRole);
+    box->setDefaultButton(static_cast<QPushButton*>(ok));
+    box->setEscapeButton(ok);
   }
   return box;
 }

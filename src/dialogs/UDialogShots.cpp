@@ -133,57 +133,57 @@ QImage ShootBox(TBoxKind kind, const QString& text) {
 }  // namespace
 
 std::vector<std::string> DialogShotNames() {
-  return {"password-member",
-          "password-new",
-          "count",
-          "speed",
-          "endgame-best",
-          "endgame-good",
-          "endgame-bad",
-          "endgame-account",
-          "about",
-          "question-abandon",
-          "box-name-changed",
-          "box-missing-library",
-          "count-design1",
-          "password-member-design3",
-          "options-general",
-          "options-cards",
-          "options-decks",
-          "options-game",
-          "options-fonts",
-          "options-background",
-          "options-savegames",
-          "options-looks",
-          "options-libraries",
-          "options-general-design1",
-          "options-general-design3",
-          "history",
-          "history-empty",
-          "history-design1",
-          "history-design3",
-          "history-purple",
-          "topten-local",
-          "topten-net",
-          "topten-local-design1",
-          "topten-local-design3"};
+  static const char* const Dialogs[] = {"password-member",
+                                        "password-new",
+                                        "count",
+                                        "speed",
+                                        "endgame-best",
+                                        "endgame-good",
+                                        "endgame-bad",
+                                        "endgame-account",
+                                        "about",
+                                        "options-general",
+                                        "options-cards",
+                                        "options-decks",
+                                        "options-game",
+                                        "options-fonts",
+                                        "options-background",
+                                        "options-savegames",
+                                        "options-looks",
+                                        "options-libraries",
+                                        "history",
+                                        "history-empty",
+                                        "topten-local",
+                                        "topten-net"};
+  std::vector<std::string> names;
+  for (const char* dialog : Dialogs)
+    for (const char* look : DialogShotLooks) names.push_back(std::string(dialog) + "-" + look);
+  for (const char* box : {"question-abandon", "box-name-changed", "box-missing-library"})
+    names.emplace_back(box);
+  return names;
 }
 
 QImage RenderDialogShot(const std::string& shot, int language, const TDialogPictures* pictures) {
   SubstituteProgramFonts();
-  // "<dialog>-design<n>": the dialog in auxiliary design n.
+  // "<dialog>-<look>": the dialog in that look (the message boxes have none).
   std::string name = shot;
-  int design = 2;
-  if (const auto at = shot.rfind("-design"); at != std::string::npos && at + 8 == shot.size()) {
-    design = shot.back() - '0';
-    name = shot.substr(0, at);
+  TDialogLook look;
+  for (int i = 0; i < 4; ++i) {
+    const std::string suffix = std::string("-") + DialogShotLooks[i];
+    if (name.size() > suffix.size() && name.ends_with(suffix)) {
+      name.resize(name.size() - suffix.size());
+      look.PurpleDesign = i == 0;
+      look.AuxDesign = i == 0 ? 2 : i;
+    }
   }
+  const int design = look.AuxDesign;
   const int oldLanguage = Language();
   SetLanguage(language);
   TDialogContext context;
   context.Pictures = pictures;
+  context.Look = look;
   context.Look.GifAnimation = false;  // pictures stand on their final frames
-  context.Look.AuxDesign = design;
+  context.LibraryMissing = [] {};     // a picture has no attention box
 
   QImage image;
   if (name == "password-member" || name == "password-new") {
@@ -220,16 +220,16 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
       TSettings settings = DefaultSettings("Mr.X");
       settings.Language = static_cast<uint8_t>(language);
       settings.AuxDesign = static_cast<uint8_t>(design);
+      settings.PurpleDesign = look.PurpleDesign;
       settings.DeckAlwaysOne = true;
       TShotOptionsHost host(pictures);
       TFormOptions form(settings, host, context);
       form.Tabs()->setCurrentIndex(static_cast<int>(tab - tabs.begin()));
       image = Shoot(form);
     }
-  } else if (name == "history" || name == "history-empty" || name == "history-purple") {
+  } else if (name == "history" || name == "history-empty") {
     QTemporaryDir dir;
     if (name != "history-empty") WriteSampleHistory(dir);
-    context.Look.PurpleDesign = name == "history-purple";
     TFHistory::ForgetChoice();
     TFHistory form(dir.path().toStdString(), "Dorvessa4", context);
     image = Shoot(form);

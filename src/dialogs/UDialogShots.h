@@ -12,16 +12,17 @@ namespace dorvessa {
 
 class TDialogPictures;
 
-// "password-member", "password-new", "count", "speed", "endgame-best", "endgame-good",
-// "endgame-bad", "endgame-account", "about", "question-abandon", "box-name-changed",
-// "box-missing-library", the options dialog on each tab ("options-general", "options-cards",
-// "options-decks", "options-game", "options-fonts", "options-background", "options-savegames",
-// "options-looks", "options-libraries"), "history", "history-empty", "history-purple",
-// "topten-local", "topten-net", and a dialog name + "-design1" or "-design3" for the other grey
-// designs ("count-design1").
+// The looks a dialog is shown in, by the names' endings: PurpleDesign, then AuxDesign 1..3.
+inline constexpr const char* DialogShotLooks[] = {"purple", "concise", "aristocratic", "ribbons"};
+// Every dialog in every look, "<dialog>-<look>": "password-member", "password-new", "count",
+// "speed", "endgame-best", "endgame-good", "endgame-bad", "endgame-account", "about", the
+// options dialog on each tab ("options-general" ... "options-libraries"), "history",
+// "history-empty", "topten-local", "topten-net" (so "count-purple", "speed-ribbons"); and the
+// message boxes "question-abandon", "box-name-changed", "box-missing-library".
 std::vector<std::string> DialogShotNames();
 // The dialog `name` in language 0..9, laid out at its own size; a null image for an unknown
-// name. `pictures` may be null (no pictures drawn). The current language is restored after.
+// name. `pictures` may be null (no pictures drawn; the looks that need the dialog graphics
+// library then show the aristocratic one). The current language is restored after.
 QImage RenderDialogShot(const std::string& name, int language,
                         const TDialogPictures* pictures = nullptr);
 

@@ -1,8 +1,9 @@
-// dorvessa-dialogshots: writes a PNG of every dialog of the game, for review.
-// Usage: dorvessa-dialogshots [--own <archive>] <folder> [language ...]
-// Languages 0..9 (default 0 and 1). With --own, the pictures come from that resource archive
-// (the program's own "Dorvessa4Own.zip"); without it the dialogs are drawn without pictures.
-// Pictures come from the program's own archive when one is given with --own <archive>.
+// dorvessa-dialogshots: writes a PNG of every dialog of the game in each of its looks, for
+// review: <folder>/<dialog>-<look>-<language>.png.
+// Usage: dorvessa-dialogshots [--data <folder>] <output folder> [language ...]
+// Languages 0..9 (default 0 and 1). With --data, the pictures come from the resource libraries
+// of that folder (the program's own "Dorvessa4Own.zip" and the dialog graphics library
+// QelCGraph1.dll, as built into build/data); without it the dialogs are drawn without pictures.
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "TAssets.h"
 #include "UDialogKit.h"
 #include "UDialogShots.h"
+#include "UDirectories.h"
+#include "UQelCardsButton.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,18 +25,26 @@ int main(int argc, char** argv) {
   int first = 1;
   std::optional<dorvessa::TAssets> assets;
   std::optional<dorvessa::TAssetDialogPictures> pictures;
-  if (argc > 2 && std::string(argv[1]) == "--own") {
-    auto own = dorvessa::TResourceLibrary::OpenFile(argv[2]);
+  if (argc > 2 && std::string(argv[1]) == "--data") {
+    const std::filesystem::path data = argv[2];
+    auto own = dorvessa::TResourceLibrary::OpenFile(data / "Dorvessa4Own.zip");
     if (!own) {
-      std::fprintf(stderr, "cannot open the archive %s\n", argv[2]);
+      std::fprintf(stderr, "cannot open %s/Dorvessa4Own.zip\n", argv[2]);
       return 2;
     }
-    assets.emplace(std::move(*own), [](std::string_view) { return std::nullopt; });
-    pictures.emplace(*assets);
+    const std::vector<std::filesystem::path> folders{data};
+    assets.emplace(std::move(*own), [folders](std::string_view file) {
+      return dorvessa::OpenResourceLibrary(file, folders);
+    });
+    pictures.emplace(*assets, [data](std::string_view file) {
+      return std::filesystem::exists(data / std::string(file));
+    });
+    dorvessa::TQelCardsButton::SetDefaultPictures(
+        [&assets](std::string_view name) { return assets->Picture(name); });
     first = 3;
   }
   if (argc <= first) {
-    std::fprintf(stderr, "usage: %s [--own <archive>] <folder> [language ...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--data <folder>] <output folder> [language ...]\n", argv[0]);
     return 2;
   }
   const std::filesystem::path folder = argv[first];

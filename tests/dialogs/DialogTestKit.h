@@ -71,10 +71,16 @@ class TBoxWatcher {
     Texts << box->text();
     Titles << box->windowTitle();
     for (QAbstractButton* b : box->buttons()) Buttons << b->text();
-    if (QAbstractButton* b = box->button(FAnswer))
-      b->click();
-    else
-      box->reject();
+    // The boxes' buttons are the program's own: find the answer by its role.
+    const QMessageBox::ButtonRole role = FAnswer == QMessageBox::Yes  ? QMessageBox::YesRole
+                                         : FAnswer == QMessageBox::No ? QMessageBox::NoRole
+                                                                      : QMessageBox::AcceptRole;
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == role) {
+        b->click();
+        return;
+      }
+    box->reject();
   }
   QMessageBox::StandardButton FAnswer;
   QTimer FTimer;

@@ -23,8 +23,8 @@ TEST(HeaderTest, RibbonAndBarForTheWidth) {
                          {700, "GLenta590x116", "GCap610"}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Width);
-    EXPECT_STREQ(RibbonFor(c.Width).Name, c.Ribbon);
-    EXPECT_EQ(CaptionBarName(c.Width).toStdString(), c.Bar);
+    EXPECT_EQ(RibbonFor(c.Width).Name(), c.Ribbon);
+    EXPECT_EQ(CaptionBarName(CaptionBarFor(c.Width)), c.Bar);
   }
 }
 
@@ -56,8 +56,9 @@ TEST(HeaderTest, EachDesignPaintsItsOwnPicture) {
     EXPECT_EQ(pictures.Asked, c.Asked);
     EXPECT_EQ(header.sizeHint().height(), HeaderHeight(c.Design));
   }
-  EXPECT_LT(HeaderHeight(1), HeaderHeight(2));
-  EXPECT_LT(HeaderHeight(2), HeaderHeight(3));
+  // The concise look holds a 64-pixel caption picture, the ribbons the tallest ribbon.
+  EXPECT_GE(HeaderHeight(1), 64);
+  EXPECT_GE(HeaderHeight(3), 120);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "DialogLibraryKit.h"
 #include "DialogTestKit.h"
 #include "FHistory.h"
 #include "UHistory.h"
@@ -110,7 +111,9 @@ TEST_F(HistoryTest, TheChosenFileIsShownAgainWhileItExists) {
 
 TEST_F(HistoryTest, PurpleRowsAndASingleRowIsNotMarked) {
   AppendHistory(Root(), "Dorvessa4", {"Elena", 20, 77, 1.5, 2}, TStamp{2026, 1, 2, 23, 59});
+  test::TGraphicsLibrary library({{"History", QSize(760, 520), "History"}}, true);
   TDialogContext context;
+  context.Pictures = library.Pictures();
   context.Look.PurpleDesign = true;
   TFHistory form(Root(), "Dorvessa4", context);
   ASSERT_EQ(form.Table()->rowCount(), 1);

@@ -7,6 +7,7 @@
 
 #include "DialogTestKit.h"
 #include "UDialogMessages.h"
+#include "UQelCardsButton.h"
 
 namespace dorvessa {
 namespace {
@@ -82,6 +83,8 @@ TEST_F(MessagesTest, QuestionDefaultsToNo) {
   const auto box = MakeMessageBox(nullptr, TBoxKind::Question, LeaveGameQuestionText());
   ASSERT_NE(box->defaultButton(), nullptr);
   EXPECT_EQ(box->defaultButton()->text(), QStringLiteral("Нет"));
+  for (QAbstractButton* b : box->buttons())  // the program's skinned buttons
+    EXPECT_NE(dynamic_cast<TQelCardsButton*>(b), nullptr);
   EXPECT_EQ(box->windowTitle(), QStringLiteral("Дорвесса-Квартет"));
 }
 

@@ -19,6 +19,7 @@
 #include "DialogTestKit.h"
 #include "FOptions.h"
 #include "UDialogHeader.h"
+#include "UQelCardsButton.h"
 #include "USettings.h"
 #include "UWordsRows.h"
 
@@ -308,6 +309,17 @@ TEST_F(OptionsTest, TheDialogTakesTheChosenGrayDesignAtOnce) {
     form->DialogDesignBox()->setCurrentIndex(design - 1);
     EXPECT_EQ(Settings.AuxDesign, design);
     EXPECT_EQ(header->sizeHint().height(), HeaderHeight(design));
+  }
+}
+
+TEST_F(OptionsTest, NewButtonsRestyleTheDialogsOwnButtonsAtOnce) {
+  auto form = Open();
+  auto* ok = dynamic_cast<TQelCardsButton*>(form->OkButton());
+  ASSERT_NE(ok, nullptr);
+  for (const bool on : {true, false}) {
+    form->NewButtonsBox()->setChecked(on);
+    EXPECT_EQ(ok->Nata(), on);
+    EXPECT_EQ(dynamic_cast<TQelCardsButton*>(form->SpeedButton())->Nata(), on);
   }
 }
 

@@ -39,8 +39,9 @@ TEST(ShotsTest, EveryDialogInEveryLanguage) {
 }
 
 TEST(ShotsTest, LanguagesLookDifferentAndUnknownNamesGiveNothing) {
-  EXPECT_NE(RenderDialogShot("count", 0), RenderDialogShot("count", 1));
+  EXPECT_NE(RenderDialogShot("count-aristocratic", 0), RenderDialogShot("count-aristocratic", 1));
   EXPECT_TRUE(RenderDialogShot("no-such-dialog", 0).isNull());
+  EXPECT_TRUE(RenderDialogShot("count-plaid", 0).isNull());
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#pragma once
+// A made-up dialog graphics library (QelCGraph1.dll) in a temporary folder, loaded through the
+// real asset loader, for the tests of the dialogs' looks: a purple background, captions in
+// English and an icon strip per dialog asked for; or no library at all.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "TAssets.h"
+#include "UDialogKit.h"
+#include "UDialogLookNames.h"
+#include "UDirectories.h"
+#include "UPictureWrite.h"
+
+namespace dorvessa::test {
+
+inline std::vector<uint8_t> Encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return {bytes.begin(), bytes.end()};
+}
+
+class TGraphicsLibrary {
+ public:
+  // dialog -> background size; every dialog also gets its English caption and an icon strip
+  // of 20 frames, each frame filled with its own shade of green.
+  struct TDialog {
+    std::string Dialog;
+    QSize Background;
+    std::string Icon;
+  };
+  // `withLibrary` false: the folder holds only the own archive.
+  TGraphicsLibrary(const std::vector<TDialog>& dialogs, bool withLibrary) {
+    const std::filesystem::path folder = FDir.path().toStdString();
+    QImage bar(150, 50, QImage::Format_ARGB32);
+    bar.fill(QColor(0x90, 0x10, 0x20));
+    WriteResourceLibrary(folder / "own.zip",
+                         {{std::string(ResRcData), "GCAP150", Encoded(bar, "PNG")}});
+    if (withLibrary) {
+      std::vector<TResourceEntry> entries;
+      for (const TDialog& d : dialogs) {
+        QImage background(d.Background, QImage::Format_RGB32);
+        background.fill(QColor(0x50, 0x00, 0x90));
+        entries.push_back({std::string(ResJpeg), Upper(PurpleBackgroundName(d.Dialog)),
+                           Encoded(background, "JPG")});
+        QImage caption(200, 64, QImage::Format_ARGB32);
+        caption.fill(QColor(0xFF, 0xD0, 0x00));
+        entries.push_back({std::string(ResRcData), Upper(DialogCaptionName(d.Dialog, 0)),
+                           Encoded(caption, "PNG")});
+        if (d.Icon.empty()) continue;
+        QImage strip(48 * 20, 48, QImage::Format_ARGB32);
+        for (int i = 0; i < 20; ++i)
+          for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x) strip.setPixel(48 * i + x, y, qRgb(0, 10 * i + 10, 0));
+        entries.push_back(
+            {std::string(ResRcData), Upper(IconStripName(d.Icon)), Encoded(strip, "PNG")});
+      }
+      WriteResourceLibrary(folder / std::string(DialogGraphicsLibrary), entries);
+    }
+    const std::vector<std::filesystem::path> folders{folder};
+    FAssets.emplace(
+        *TResourceLibrary::OpenFile(folder / "own.zip"),
+        [folders](std::string_view name) { return OpenResourceLibrary(name, folders); });
+    FPictures.emplace(*FAssets, [folder](std::string_view file) {
+      return std::filesystem::exists(folder / std::string(file));
+    });
+  }
+  const TDialogPictures* Pictures() const { return &*FPictures; }
+
+ private:
+  static std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+  }
+  QTemporaryDir FDir;
+  std::optional<TAssets> FAssets;
+  std::optional<TAssetDialogPictures> FPictures;
+};
+
+}  // namespace dorvessa::test
