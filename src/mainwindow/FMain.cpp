@@ -120,12 +120,20 @@ void TForm1::ApplyCursors() {
   }
 }
 
-TDialogContext TForm1::DialogContext() const {
+TDialogContext TForm1::DialogContext() {
   TDialogContext context;
   context.Sounds = FDialogSounds.get();
   context.Pictures = FDialogPictures.get();
   context.Look = DialogLookOf(FSettings);
+  context.LibraryMissing = [this] { DialogLibraryMissing(); };
   return context;
+}
+
+// A dialog found the dialog graphics library missing: the grey look from now on, said once.
+void TForm1::DialogLibraryMissing() {
+  FSettings.PurpleDesign = false;
+  FSettings.AuxDesign = 2;
+  FDialogs->ShowMissingLibrary(this, std::string(DialogGraphicsLibrary));
 }
 
 TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent)

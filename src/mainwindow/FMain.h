@@ -232,7 +232,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   void ShowRecordsMessage(const TRecordsMessage& message);
   // Attention boxes for the libraries the last loads did not find (their fall-backs are used).
   void ReportMissingLibraries();
-  TDialogContext DialogContext() const;
+  TDialogContext DialogContext();
+  void DialogLibraryMissing();
   QString PlayerDisplayName() const;
   void UpdatePlates();
   // Card flights: the window's picture without the moving cards is `clean`.

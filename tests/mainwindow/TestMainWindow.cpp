@@ -748,6 +748,21 @@ TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
   EXPECT_EQ(FDialogs->Count("LogInFirst"), 1);
 }
 
+// A dialog that finds the dialog graphics library missing turns the purple look off for good
+// and has the window say so once.
+TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {
+  TForm1& form = Open();
+  form.MutableSettings().PurpleDesign = true;
+  form.MutableSettings().AuxDesign = 1;
+  const TDialogContext context = FDialogs->Context();
+  ASSERT_TRUE(context.LibraryMissing);
+  context.LibraryMissing();
+  EXPECT_FALSE(form.Settings().PurpleDesign);
+  EXPECT_EQ(form.Settings().AuxDesign, 2);
+  EXPECT_EQ(FDialogs->Count("MissingLibrary"), 1);
+  EXPECT_FALSE(FDialogs->Context().Look.PurpleDesign);
+}
+
 // A game is recorded as a GIF only in the small window with "Save games as GIFs" on; the
 // recording of the deal is written when the player leaves for the menu.
 TEST_F(TWindowFixture, GamesAreRecordedInTheSmallWindowOnly) {
