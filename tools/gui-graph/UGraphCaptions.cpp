@@ -37,15 +37,15 @@ void EndMedallion(QPainter& p, const QPointF& c, double size) {
   Glint(p, c, size * 0.3);
 }
 
-QImage DrawCaption(const TCaptionSpec& spec) {
-  QImage image = NewCanvas(spec.FWidth, spec.FHeight);
+QImage DrawCaption(const TCaptionLayout& layout) {
+  QImage image = NewCanvas(layout.FWidth, layout.FHeight);
   QPainter p(&image);
   Prepare(p);
-  const double h = spec.FHeight;
-  const TCaptionText text = FitCaption(spec);
+  const double h = layout.FHeight;
+  const TCaptionText text = FitCaption(layout);
   const double ornament = h * 0.55;
-  const QPointF left(spec.FTextArea.left() - ornament * 0.75, h / 2);
-  const QPointF right(spec.FTextArea.right() + ornament * 0.75, h / 2);
+  const QPointF left(layout.FTextArea.left() - ornament * 0.75, h / 2);
+  const QPointF right(layout.FTextArea.right() + ornament * 0.75, h / 2);
   if (text.FInkBox.left() - (left.x() + ornament / 2) > 14) {
     GoldFlourish(p, QPointF(left.x() + ornament / 2, h / 2),
                  QPointF(text.FInkBox.left() - 2, h / 2), 6);
@@ -54,7 +54,7 @@ QImage DrawCaption(const TCaptionSpec& spec) {
   }
   EndMedallion(p, left, ornament);
   EndMedallion(p, right, ornament);
-  FancyText(p, spec.FText, text.FFont, spec.FTextArea, Palette::GoldLight,
+  FancyText(p, layout.FText, text.FFont, layout.FTextArea, Palette::GoldLight,
             Mix(Palette::Gold, Palette::GoldDark, 0.35), QColor(0x24, 0x02, 0x44), 2.0);
   return image;
 }
@@ -87,8 +87,8 @@ QImage RibbonCaption(const TGraphDialog& dialog) {
 void DrawDialogCaptions(TPictureSink& sink) {
   for (const TGraphDialog& dialog : GraphDialogs()) {
     for (const TPictureLanguage& language : PictureLanguages()) {
-      const TCaptionSpec spec = DialogCaptionSpec(dialog, language.FLanguage);
-      sink.Png(spec.FName, DrawCaption(spec));
+      const TCaptionLayout layout = DialogCaptionLayout(dialog, language.FLanguage);
+      sink.Png(layout.FName, DrawCaption(layout));
     }
     if (dialog.FRibbonWidth > 0)
       sink.Png(std::string("GForm") + dialog.FName + "L", RibbonCaption(dialog));

@@ -47,7 +47,7 @@ std::span<const TIconStrip> IconStrips() {
   return Strips;
 }
 
-pictures::TCaptionSpec DialogCaptionSpec(const TGraphDialog& dialog, int language) {
+pictures::TCaptionLayout DialogCaptionLayout(const TGraphDialog& dialog, int language) {
   const double ornament = CaptionHeight * 0.55;
   const int w = dialog.FCaptionWidth;
   return {std::string("GForm") + dialog.FName + LanguageInfo(language).FPictureSuffix, w,

@@ -74,7 +74,7 @@ std::span<const TIconStrip> IconStrips();
 
 // The caption of one dialog in one language, laid out as the own caption pictures are: the
 // text area leaves room for an ornament at each end.
-dorvessa::pictures::TCaptionSpec DialogCaptionSpec(const TGraphDialog& dialog, int language);
+dorvessa::pictures::TCaptionLayout DialogCaptionLayout(const TGraphDialog& dialog, int language);
 // The picture suffixes in use ("Eng", "Rus", ...), each once (Japanese and Korean share
 // English), with a language that writes each.
 struct TPictureLanguage {

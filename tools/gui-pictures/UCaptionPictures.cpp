@@ -14,12 +14,12 @@ namespace {
 constexpr int CapWidth = 800, CapHeight = 140;
 constexpr int BannerWidth = 700, BannerHeight = 80;
 
-double OutlineWidth(const TCaptionSpec& spec) {
-  return spec.FHeight >= CapHeight ? 3.0 : 2.0;
+double OutlineWidth(const TCaptionLayout& layout) {
+  return layout.FHeight >= CapHeight ? 3.0 : 2.0;
 }
 // Shadow and outline reach this far beyond the letters.
-double InkMargin(const TCaptionSpec& spec) {
-  return OutlineWidth(spec) * 1.8 + 5;
+double InkMargin(const TCaptionLayout& layout) {
+  return OutlineWidth(layout) * 1.8 + 5;
 }
 
 // The ornament at each end: a suit symbol inside a ring.
@@ -58,15 +58,15 @@ void Flourish(QPainter& p, const QPointF& from, const QPointF& to, double thickn
   p.drawPath(path);
 }
 
-QImage DrawCaption(const TCaptionSpec& spec, bool banner) {
-  QImage image = NewCanvas(spec.FWidth, spec.FHeight);
+QImage DrawCaption(const TCaptionLayout& layout, bool banner) {
+  QImage image = NewCanvas(layout.FWidth, layout.FHeight);
   QPainter p(&image);
   Prepare(p);
-  const double h = spec.FHeight;
-  const TCaptionText text = FitCaption(spec);
+  const double h = layout.FHeight;
+  const TCaptionText text = FitCaption(layout);
   const double ornament = banner ? h * 0.6 : h * 0.5;
-  const QPointF left(spec.FTextArea.left() - ornament * 0.75, h / 2);
-  const QPointF right(spec.FTextArea.right() + ornament * 0.75, h / 2);
+  const QPointF left(layout.FTextArea.left() - ornament * 0.75, h / 2);
+  const QPointF right(layout.FTextArea.right() + ornament * 0.75, h / 2);
   // Flourishes run from the ornaments towards the text.
   const double gapLeft = text.FInkBox.left() - (left.x() + ornament / 2);
   if (gapLeft > 12) {
@@ -77,46 +77,46 @@ QImage DrawCaption(const TCaptionSpec& spec, bool banner) {
   }
   Ornament(p, left, ornament, banner ? TSuit::Diamonds : TSuit::Hearts);
   Ornament(p, right, ornament, banner ? TSuit::Clubs : TSuit::Spades);
-  FancyText(p, spec.FText, text.FFont, spec.FTextArea, QColor(0xFF, 0x50, 0x50),
-            QColor(0xB0, 0x00, 0x08), QColor(0x38, 0x00, 0x00), OutlineWidth(spec));
+  FancyText(p, layout.FText, text.FFont, layout.FTextArea, QColor(0xFF, 0x50, 0x50),
+            QColor(0xB0, 0x00, 0x08), QColor(0x38, 0x00, 0x00), OutlineWidth(layout));
   return image;
 }
 
 }  // namespace
 
-std::vector<TCaptionSpec> CaptionSpecs() {
-  std::vector<TCaptionSpec> specs;
+std::vector<TCaptionLayout> CaptionLayouts() {
+  std::vector<TCaptionLayout> layouts;
   std::set<std::string> suffixes;
   for (int language = 0; language < LanguageCount; ++language) {
     const std::string suffix = LanguageInfo(language).FPictureSuffix;
     if (!suffixes.insert(suffix).second) continue;  // Japanese and Korean share English
     const double capOrnament = CapHeight * 0.5, bannerOrnament = BannerHeight * 0.6;
-    specs.push_back({"Cap" + suffix, CapWidth, CapHeight, Q(Text(Words::GameName, language)),
-                     QRectF(capOrnament * 1.6, 8, CapWidth - capOrnament * 3.2, CapHeight - 16)});
+    layouts.push_back({"Cap" + suffix, CapWidth, CapHeight, Q(Text(Words::GameName, language)),
+                       QRectF(capOrnament * 1.6, 8, CapWidth - capOrnament * 3.2, CapHeight - 16)});
     const QRectF bannerArea(bannerOrnament * 1.6, 4, BannerWidth - bannerOrnament * 3.2,
                             BannerHeight - 8);
-    specs.push_back({"Elite" + suffix, BannerWidth, BannerHeight,
-                     Q(Text(Words::KindLocal, language)).toUpper(), bannerArea});
-    specs.push_back({"Net__" + suffix, BannerWidth, BannerHeight,
-                     Q(Text(Words::KindNet, language)).toUpper(), bannerArea});
+    layouts.push_back({"Elite" + suffix, BannerWidth, BannerHeight,
+                       Q(Text(Words::KindLocal, language)).toUpper(), bannerArea});
+    layouts.push_back({"Net__" + suffix, BannerWidth, BannerHeight,
+                       Q(Text(Words::KindNet, language)).toUpper(), bannerArea});
   }
-  return specs;
+  return layouts;
 }
 
-TCaptionText FitCaption(const TCaptionSpec& spec) {
-  const double margin = InkMargin(spec);
-  const QSizeF room = spec.FTextArea.size() - QSizeF(2 * margin, 2 * margin);
-  for (double px = spec.FHeight * 0.72;; px -= 1) {
+TCaptionText FitCaption(const TCaptionLayout& layout) {
+  const double margin = InkMargin(layout);
+  const QSizeF room = layout.FTextArea.size() - QSizeF(2 * margin, 2 * margin);
+  for (double px = layout.FHeight * 0.72;; px -= 1) {
     const QFont font = DecorFont(px);
-    const QRectF box = TextPath(spec.FText, font, spec.FTextArea.center()).boundingRect();
+    const QRectF box = TextPath(layout.FText, font, layout.FTextArea.center()).boundingRect();
     if ((box.width() <= room.width() && box.height() <= room.height()) || px <= 8)
       return {font, box.adjusted(-margin, -margin, margin, margin)};
   }
 }
 
 void DrawCaptionPictures(TPictureSink& sink) {
-  for (const TCaptionSpec& spec : CaptionSpecs())
-    sink.Png(spec.FName, DrawCaption(spec, spec.FHeight < CapHeight));
+  for (const TCaptionLayout& layout : CaptionLayouts())
+    sink.Png(layout.FName, DrawCaption(layout, layout.FHeight < CapHeight));
 }
 
 }  // namespace dorvessa::pictures

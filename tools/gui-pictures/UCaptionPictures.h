@@ -13,7 +13,7 @@
 
 namespace dorvessa::pictures {
 
-struct TCaptionSpec {
+struct TCaptionLayout {
   std::string FName;  // "CapRus"
   int FWidth = 0;
   int FHeight = 0;
@@ -22,14 +22,14 @@ struct TCaptionSpec {
 };
 
 // Every caption picture and banner of every picture language.
-std::vector<TCaptionSpec> CaptionSpecs();
+std::vector<TCaptionLayout> CaptionLayouts();
 
-// The font chosen for the spec's text and the box the drawn text covers (outline and shadow
+// The font chosen for the layout's text and the box the drawn text covers (outline and shadow
 // included), centred in the text area.
 struct TCaptionText {
   QFont FFont;
   QRectF FInkBox;
 };
-TCaptionText FitCaption(const TCaptionSpec& spec);
+TCaptionText FitCaption(const TCaptionLayout& layout);
 
 }  // namespace dorvessa::pictures

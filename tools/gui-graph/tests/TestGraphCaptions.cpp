@@ -18,7 +18,7 @@ TEST(GraphCaptions, EveryDialogHasACaptionInEveryPictureLanguage) {
   std::set<std::string> names;
   for (const TGraphDialog& dialog : GraphDialogs())
     for (int language = 0; language < LanguageCount; ++language)
-      names.insert(DialogCaptionSpec(dialog, language).FName);
+      names.insert(DialogCaptionLayout(dialog, language).FName);
   for (const char* dialog : DialogNames)
     for (const char* suffix : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
       EXPECT_TRUE(names.count(std::string("GForm") + dialog + suffix)) << dialog << suffix;
@@ -30,12 +30,12 @@ TEST(GraphCaptions, EveryDialogHasACaptionInEveryPictureLanguage) {
 TEST(GraphCaptions, TitleFitsAndStaysLegibleInEveryLanguage) {
   for (const TGraphDialog& dialog : GraphDialogs())
     for (const TPictureLanguage& language : PictureLanguages()) {
-      const auto spec = DialogCaptionSpec(dialog, language.FLanguage);
-      SCOPED_TRACE(spec.FName + " " + spec.FText.toStdString());
-      ASSERT_FALSE(spec.FText.trimmed().isEmpty());
-      const auto text = pictures::FitCaption(spec);
-      EXPECT_TRUE(QRectF(0, 0, spec.FWidth, spec.FHeight).contains(spec.FTextArea));
-      EXPECT_TRUE(spec.FTextArea.contains(text.FInkBox));
+      const auto layout = DialogCaptionLayout(dialog, language.FLanguage);
+      SCOPED_TRACE(layout.FName + " " + layout.FText.toStdString());
+      ASSERT_FALSE(layout.FText.trimmed().isEmpty());
+      const auto text = pictures::FitCaption(layout);
+      EXPECT_TRUE(QRectF(0, 0, layout.FWidth, layout.FHeight).contains(layout.FTextArea));
+      EXPECT_TRUE(layout.FTextArea.contains(text.FInkBox));
       // Shown at full size in the dialog: below 20 pixels a long title gets hard to read.
       EXPECT_GE(text.FFont.pixelSize(), 20);
     }

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Captions, EveryPictureLanguageHasItsCaptionAndBothBanners) {
   std::set<std::string> names;
-  for (const auto& spec : CaptionSpecs()) names.insert(spec.FName);
+  for (const auto& layout : CaptionLayouts()) names.insert(layout.FName);
   for (const char* suffix : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
     for (const char* family : {"Cap", "Elite", "Net__"})
       EXPECT_TRUE(names.count(std::string(family) + suffix)) << family << suffix;
@@ -19,26 +19,26 @@ TEST(Captions, EveryPictureLanguageHasItsCaptionAndBothBanners) {
 }
 
 TEST(Captions, TextFitsBetweenTheOrnamentsAndStaysLegible) {
-  for (const auto& spec : CaptionSpecs()) {
-    SCOPED_TRACE(spec.FName + " " + spec.FText.toStdString());
-    ASSERT_FALSE(spec.FText.isEmpty());
-    const TCaptionText text = FitCaption(spec);
-    const QRectF picture(0, 0, spec.FWidth, spec.FHeight);
-    EXPECT_TRUE(picture.contains(spec.FTextArea));
-    EXPECT_TRUE(spec.FTextArea.contains(text.FInkBox))
+  for (const auto& layout : CaptionLayouts()) {
+    SCOPED_TRACE(layout.FName + " " + layout.FText.toStdString());
+    ASSERT_FALSE(layout.FText.isEmpty());
+    const TCaptionText text = FitCaption(layout);
+    const QRectF picture(0, 0, layout.FWidth, layout.FHeight);
+    EXPECT_TRUE(picture.contains(layout.FTextArea));
+    EXPECT_TRUE(layout.FTextArea.contains(text.FInkBox))
         << "ink " << text.FInkBox.left() << ".." << text.FInkBox.right() << " area "
-        << spec.FTextArea.left() << ".." << spec.FTextArea.right();
+        << layout.FTextArea.left() << ".." << layout.FTextArea.right();
     // Shrinking to fit must not make the name unreadable on the menu screen, where the
     // caption is shown at half its size.
-    EXPECT_GE(text.FFont.pixelSize(), spec.FHeight * 0.3);
+    EXPECT_GE(text.FFont.pixelSize(), layout.FHeight * 0.3);
   }
 }
 
 TEST(Captions, AVeryLongNameIsShrunkToFit) {
-  TCaptionSpec spec = CaptionSpecs().front();
-  spec.FText = QString(60, QChar('W'));
-  const TCaptionText text = FitCaption(spec);
-  EXPECT_TRUE(spec.FTextArea.contains(text.FInkBox));
+  TCaptionLayout layout = CaptionLayouts().front();
+  layout.FText = QString(60, QChar('W'));
+  const TCaptionText text = FitCaption(layout);
+  EXPECT_TRUE(layout.FTextArea.contains(text.FInkBox));
 }
 
 }  // namespace
