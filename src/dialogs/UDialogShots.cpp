@@ -32,13 +32,14 @@ namespace dorvessa {
 namespace {
 
 // Lays the widget out at its own size offscreen and takes its picture.
-QImage Shoot(QWidget& widget) {
+QImage Shoot(QWidget& widget, const TShotInspection& inspect) {
   widget.setAttribute(Qt::WA_DontShowOnScreen);
   widget.show();
   if (widget.layout()) widget.layout()->activate();
   widget.adjustSize();
   QApplication::processEvents();
   QImage image = widget.grab().toImage();
+  if (inspect) inspect(widget);
   widget.hide();
   return image;
 }
@@ -115,19 +116,20 @@ TCount SampleCount() {
   return {"57", "17", "21", "4", "25", "  1,45", "  1,47"};
 }
 
-QImage ShootEndGame(const TDialogContext& context, int place, TPlayMode mode, int reward) {
+QImage ShootEndGame(const TDialogContext& context, int place, TPlayMode mode, int reward,
+                    const TShotInspection& inspect) {
   TEndGameInput input;
   input.ResultPlace = place;
   input.ResultScore = place == 1 ? 104 : place == 0 ? -12 : 41;
   input.Mode = mode;
   input.RewardQels = reward;
   TFormEndGame form(input, context);
-  return Shoot(form);
+  return Shoot(form, inspect);
 }
 
-QImage ShootBox(TBoxKind kind, const QString& text) {
+QImage ShootBox(TBoxKind kind, const QString& text, const TShotInspection& inspect) {
   const auto box = MakeMessageBox(nullptr, kind, text);
-  return Shoot(*box);
+  return Shoot(*box, inspect);
 }
 
 }  // namespace
@@ -163,7 +165,8 @@ std::vector<std::string> DialogShotNames() {
   return names;
 }
 
-QImage RenderDialogShot(const std::string& shot, int language, const TDialogPictures* pictures) {
+QImage RenderDialogShot(const std::string& shot, int language, const TDialogPictures* pictures,
+                        const TShotInspection& inspect) {
   SubstituteProgramFonts();
   // "<dialog>-<look>": the dialog in that look (the message boxes have none).
   std::string name = shot;
@@ -195,22 +198,22 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     TFormPassword form(setup, context);
     form.PasswordBox()->setText(QStringLiteral("rose"));
     if (setup.Slot == SlotNewcomer) form.ConfirmBox()->setText(QStringLiteral("rose"));
-    image = Shoot(form);
+    image = Shoot(form, inspect);
   } else if (name == "count") {
     TFormCount form(SampleCount(), "Elena", TPlayMode::Club, 1, context);
-    image = Shoot(form);
+    image = Shoot(form, inspect);
   } else if (name == "speed") {
     TSettings settings = DefaultSettings("Mr.X");
     TFormSpeed form(settings, context);
-    image = Shoot(form);
+    image = Shoot(form, inspect);
   } else if (name == "endgame-best") {
-    image = ShootEndGame(context, 1, TPlayMode::Club, 0);
+    image = ShootEndGame(context, 1, TPlayMode::Club, 0, inspect);
   } else if (name == "endgame-good") {
-    image = ShootEndGame(context, 4, TPlayMode::Net, 0);
+    image = ShootEndGame(context, 4, TPlayMode::Net, 0, inspect);
   } else if (name == "endgame-bad") {
-    image = ShootEndGame(context, 0, TPlayMode::Club, 0);
+    image = ShootEndGame(context, 0, TPlayMode::Club, 0, inspect);
   } else if (name == "endgame-account") {
-    image = ShootEndGame(context, 3, TPlayMode::Account, 10);
+    image = ShootEndGame(context, 3, TPlayMode::Account, 10, inspect);
   } else if (name.rfind("options-", 0) == 0) {
     static const std::vector<std::string> tabs = {"general",   "cards", "decks",
                                                   "game",      "fonts", "background",
@@ -225,28 +228,28 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
       TShotOptionsHost host(pictures);
       TFormOptions form(settings, host, context);
       form.Tabs()->setCurrentIndex(static_cast<int>(tab - tabs.begin()));
-      image = Shoot(form);
+      image = Shoot(form, inspect);
     }
   } else if (name == "history" || name == "history-empty") {
     QTemporaryDir dir;
     if (name != "history-empty") WriteSampleHistory(dir);
     TFHistory::ForgetChoice();
     TFHistory form(dir.path().toStdString(), "Dorvessa4", context);
-    image = Shoot(form);
+    image = Shoot(form, inspect);
     TFHistory::ForgetChoice();
   } else if (name == "topten-local" || name == "topten-net") {
     const bool net = name == "topten-net";
     TFormTopTen form(InitialClubLines(net), net, context);
-    image = Shoot(form);
+    image = Shoot(form, inspect);
   } else if (name == "about") {
     TFormAbout form(context);
-    image = Shoot(form);
+    image = Shoot(form, inspect);
   } else if (name == "question-abandon") {
-    image = ShootBox(TBoxKind::Question, AbandonQuestionText());
+    image = ShootBox(TBoxKind::Question, AbandonQuestionText(), inspect);
   } else if (name == "box-missing-library") {
-    image = ShootBox(TBoxKind::Attention, MissingLibraryText(QStringLiteral("QelCards06A.dll")));
+    image = ShootBox(TBoxKind::Attention, MissingLibraryText(QStringLiteral("QelCards06A.dll")), inspect);
   } else if (name == "box-name-changed") {
-    image = ShootBox(TBoxKind::Information, NameChangedText(QStringLiteral("Elena")));
+    image = ShootBox(TBoxKind::Information, NameChangedText(QStringLiteral("Elena")), inspect);
   }
   SetLanguage(oldLanguage);
   return image;

@@ -3,10 +3,13 @@
 // dialog with prepared figures, offscreen, without sounds, in any language. Needs a
 // QApplication.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QImage>
+
+class QWidget;
 
 namespace dorvessa {
 
@@ -22,8 +25,11 @@ inline constexpr const char* DialogShotLooks[] = {"purple", "concise", "aristocr
 std::vector<std::string> DialogShotNames();
 // The dialog `name` in language 0..9, laid out at its own size; a null image for an unknown
 // name. `pictures` may be null (no pictures drawn; the looks that need the dialog graphics
-// library then show the aristocratic one). The current language is restored after.
+// library then show the aristocratic one). `inspect`, when given, sees the laid-out dialog
+// before it closes. The current language is restored after.
+using TShotInspection = std::function<void(const QWidget&)>;
 QImage RenderDialogShot(const std::string& name, int language,
-                        const TDialogPictures* pictures = nullptr);
+                        const TDialogPictures* pictures = nullptr,
+                        const TShotInspection& inspect = {});
 
 }  // namespace dorvessa

@@ -4,6 +4,8 @@
 // Languages 0..9 (default 0 and 1). With --data, the pictures come from the resource libraries
 // of that folder (the program's own "Dorvessa4Own.zip" and the dialog graphics library
 // QelCGraph1.dll, as built into build/data); without it the dialogs are drawn without pictures.
+// Texts a dialog does not show whole are listed on the standard error, and the exit status is
+// then 3.
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "UDialogKit.h"
 #include "UDialogShots.h"
 #include "UDirectories.h"
+#include "UTextFit.h"
 #include "UQelCardsButton.h"
 
 int main(int argc, char** argv) {
@@ -52,15 +55,23 @@ int main(int argc, char** argv) {
   std::vector<int> languages;
   for (int i = first + 1; i < argc; ++i) languages.push_back(std::atoi(argv[i]));
   if (languages.empty()) languages = {0, 1};
-  int written = 0;
+  int written = 0, clipped = 0;
   for (int language : languages) {
     for (const std::string& name : dorvessa::DialogShotNames()) {
+      const auto inspect = [&](const QWidget& dialog) {
+        const auto texts = dorvessa::FindClippedTexts(dialog);
+        clipped += static_cast<int>(texts.size());
+        if (!texts.empty())
+          std::fprintf(stderr, "%s-%d:\n%s", name.c_str(), language,
+                       dorvessa::DescribeClippedTexts(texts).c_str());
+      };
       const QImage image =
-          dorvessa::RenderDialogShot(name, language, pictures ? &*pictures : nullptr);
+          dorvessa::RenderDialogShot(name, language, pictures ? &*pictures : nullptr, inspect);
       const auto file = folder / (name + "-" + std::to_string(language) + ".png");
       if (!image.isNull() && image.save(QString::fromStdString(file.string()))) ++written;
     }
   }
   std::printf("%d pictures written to %s\n", written, folder.string().c_str());
-  return written > 0 ? 0 : 1;
+  if (clipped > 0) std::printf("%d texts not shown whole\n", clipped);
+  return written == 0 ? 1 : clipped > 0 ? 3 : 0;
 }

@@ -1,10 +1,11 @@
-// Every dialog renders offscreen in every language, at a size that holds its texts.
+// Every dialog renders offscreen in every language, at a size that shows all its texts whole.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "UDialogShots.h"
+#include "UTextFit.h"
 #include "UWords.h"
 
 namespace dorvessa {
@@ -26,7 +27,11 @@ TEST(ShotsTest, EveryDialogInEveryLanguage) {
   for (const std::string& name : DialogShotNames()) {
     for (int language = 0; language < LanguageCount; ++language) {
       SCOPED_TRACE(name + " " + std::to_string(language));
-      const QImage image = RenderDialogShot(name, language);
+      std::string clipped = "(not inspected)";
+      const QImage image = RenderDialogShot(name, language, nullptr, [&](const QWidget& dialog) {
+        clipped = DescribeClippedTexts(FindClippedTexts(dialog));
+      });
+      EXPECT_EQ(clipped, "");
       ASSERT_FALSE(image.isNull());
       EXPECT_GE(image.width(), 150);
       EXPECT_GE(image.height(), 60);
