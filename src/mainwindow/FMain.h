@@ -117,6 +117,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   const TSession& Session() const { return FSession; }
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
+  // The pictures the window hands to its dialogs (its archives and the graphics library).
+  const TDialogPictures* DialogPictures() const { return FDialogPictures.get(); }
   const QString& PointerCursorArea() const { return FCursorArea; }
   // Frames of card flights shown since the window was made.
   int FlightFrames() const { return FFlightFrames; }

@@ -1,8 +1,10 @@
 // Renders the main window's screens to PNG files: title-<size>.png, menu-<size>.png and
 // table-<size>.png for window sizes 1..5 (full screen as a 1920 x 1080 client), and
 // menu-options.png: the small menu after the options switched it to Russian and the new
-// buttons, and menu-purple.png: the purple menu design (when its library is there). The records
-// live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
+// buttons, and menu-purple.png: the purple menu design (when its library is there). Then every
+// dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
+// <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9). The
+// records live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -11,6 +13,8 @@
 #include <cstdio>
 
 #include "FMain.h"
+#include "UDialogShots.h"
+#include "UTextFit.h"
 #include "UDialogKit.h"
 #include "UOwnArchive.h"
 #include "UScriptedDialogs.h"
@@ -125,6 +129,30 @@ int main(int argc, char* argv[]) {
     form.OnLanguageChanged();
     settings.MainMenuDesign = 1;
     if (form.OnDesignChanged()) ok = Save(form, out + QStringLiteral("/menu-purple.png")) && ok;
+  }
+  {
+    // The dialogs, with the pictures the window gives them.
+    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+    if (!own) return 1;
+    TForm1 form(std::move(*own), std::make_unique<TScriptedDialogs>());
+    form.SetSilent(true);
+    for (const int language : {0, 1, 2, 5, 9}) {
+      for (const std::string& name : DialogShotNames()) {
+        bool whole = true;
+        const QImage image =
+            RenderDialogShot(name, language, form.DialogPictures(), [&](const QWidget& dialog) {
+              const auto clipped = FindClippedTexts(dialog);
+              whole = clipped.empty();
+              if (!whole) std::fputs(DescribeClippedTexts(clipped).c_str(), stderr);
+            });
+        QString file = out + QLatin1Char('/') + QString::fromStdString(name);
+        if (language != 0) file += QLatin1Char('-') + QString::number(language);
+        const bool saved = image.save(file + QStringLiteral(".png"));
+        std::printf("%s %s.png%s\n", saved ? "wrote" : "FAILED", qPrintable(file),
+                    whole ? "" : " (texts not shown whole)");
+        ok = saved && whole && ok;
+      }
+    }
   }
   return ok ? 0 : 1;
 }
