@@ -1,7 +1,8 @@
 // Renders the main window's screens to PNG files: title-<size>.png, menu-<size>.png and
 // table-<size>.png for window sizes 1..5 (full screen as a 1920 x 1080 client), and
 // menu-options.png: the small menu after the options switched it to Russian and the new
-// buttons, and menu-purple.png: the purple menu design (when its library is there). Then every
+// buttons, and menu-purple.png: the purple menu design (when its library is there);
+// menu-<size>-<language>.png: the menu at sizes 1 and 5 in languages 1..9. Then every
 // dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
 // <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9). The
 // records live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
@@ -68,6 +69,14 @@ bool Save(QWidget& w, const QString& file) {
   return ok;
 }
 
+// Saves the window and fails when a text of it is not shown whole.
+bool SaveWhole(QWidget& w, const QString& file) {
+  const auto clipped = FindClippedTexts(w);
+  if (!clipped.empty())
+    std::fprintf(stderr, "%s:\n%s", qPrintable(file), DescribeClippedTexts(clipped).c_str());
+  return Save(w, file) && clipped.empty();
+}
+
 }  // namespace
 }  // namespace dorvessa
 
@@ -96,19 +105,19 @@ int main(int argc, char* argv[]) {
     form.FormPaint();
     for (int tick = 0; tick < 37; ++tick) form.Timer1Timer();
     const QString suffix = QStringLiteral("-%1.png").arg(size);
-    ok = Save(form, out + QStringLiteral("/title") + suffix) && ok;
+    ok = SaveWhole(form, out + QStringLiteral("/title") + suffix) && ok;
     form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
     form.MutableSettings().FlyCards = false;
     form.ApplyWindowSize();
     form.FormKeyUp();
-    ok = Save(form, out + QStringLiteral("/menu") + suffix) && ok;
+    ok = SaveWhole(form, out + QStringLiteral("/menu") + suffix) && ok;
     form.MemberButtonClick(6);
     form.Button7Click();  // "To Begin": the button becomes "Take"
     form.Timer1->stop();
     SetMidDeal(form.MutableState());
     form.Button7->setEnabled(true);  // the marked three and five take the eight
     form.ShowTurnPointer(LocalSeat);
-    ok = Save(form, out + QStringLiteral("/table") + suffix) && ok;
+    ok = SaveWhole(form, out + QStringLiteral("/table") + suffix) && ok;
   }
   {
     // The options dialog's changes on the open menu screen.
@@ -129,6 +138,31 @@ int main(int argc, char* argv[]) {
     form.OnLanguageChanged();
     settings.MainMenuDesign = 1;
     if (form.OnDesignChanged()) ok = Save(form, out + QStringLiteral("/menu-purple.png")) && ok;
+  }
+  {
+    // The menu in every language at the smallest and the largest size.
+    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+    if (!own) return 1;
+    auto dialogs = std::make_unique<TScriptedDialogs>();
+    dialogs->Welcome.push_back({true, "Alexandra", "abc"});
+    TForm1 form(std::move(*own), std::move(dialogs));
+    form.SetSilent(true);
+    form.SetFullScreenClient({1920, 1080});
+    form.FormPaint();
+    form.FormKeyUp();
+    form.MutableSettings().FlyCards = false;
+    for (const int size : {1, 5}) {
+      form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
+      form.ApplyWindowSize();
+      for (int language = 1; language < LanguageCount; ++language) {
+        form.MutableSettings().Language = static_cast<uint8_t>(language);
+        SetLanguage(language);
+        form.OnLanguageChanged();
+        const QString suffix = QStringLiteral("-%1-%2.png").arg(size).arg(language);
+        ok = SaveWhole(form, out + QStringLiteral("/menu") + suffix) && ok;
+      }
+    }
+    SetLanguage(LanguageEnglish);
   }
   {
     // The dialogs, with the pictures the window gives them.
