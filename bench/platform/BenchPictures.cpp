@@ -86,8 +86,9 @@ double ProcessBytes(const std::string& key) {
 }
 
 // A full recording in the small window: 250 captures of 760x500, each different from the one
-// before (a card moves over the table), then the file. Reports the milliseconds per capture,
-// the memory the process holds after the last capture and its peak, beyond what it held before.
+// before (a card moves over the table), then the file. Reports the milliseconds per capture
+// and for the file, the memory the recording counts as held after the last capture, and what
+// the process holds then and at its peak beyond what it held before.
 void BM_RecordGame(benchmark::State& state) {
   for (auto _ : state) {
     const double rssBefore = ProcessBytes("VmRSS"), peakBefore = ProcessBytes("VmHWM");
@@ -104,6 +105,7 @@ void BM_RecordGame(benchmark::State& state) {
       capturing += std::chrono::steady_clock::now() - start;
     }
     const double held = ProcessBytes("VmRSS") - rssBefore;
+    state.counters["recording_MB"] = static_cast<double>(recording.HeldBytes()) / 1e6;
     const auto start = std::chrono::steady_clock::now();
     const auto gif = recording.Finish();
     const std::chrono::duration<double, std::milli> finishing =
