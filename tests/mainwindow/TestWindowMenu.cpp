@@ -1,0 +1,184 @@
+// The menu screen and the window around the game: caption colour and club column, the five
+// sizes, the champions and history windows, the grey fall-back of the dialogs, the GIF
+// recording and the deal picture's balloon.
+#include "WindowFixture.h"
+
+namespace dorvessa::test {
+
+// A click on the caption picture steps the caption colour 1..7 and round again; the mode
+// button switches the club list's column.
+TEST_F(TWindowFixture, MenuClicksStepCaptionColourAndClubColumn) {
+  TForm1& form = Open();
+  const QPoint caption(380, 47);
+  form.MutableSettings().CaptionColour = 1;
+  ClickAt(caption);
+  EXPECT_EQ(form.Settings().CaptionColour, 2);
+  form.MutableSettings().CaptionColour = 7;
+  ClickAt(caption);
+  EXPECT_EQ(form.Settings().CaptionColour, 1);
+  ClickAt(QPoint(700, 160));  // elsewhere on the menu: nothing
+  EXPECT_EQ(form.Settings().CaptionColour, 1);
+  const QString header = form.Panel4->text();
+  const int column = form.Settings().ClubColumn;
+  Click(form.BMode);
+  EXPECT_NE(form.Settings().ClubColumn, column);
+  EXPECT_NE(form.Panel4->text(), header);
+  Click(form.BMode);
+  EXPECT_EQ(form.Settings().ClubColumn, column);
+  EXPECT_EQ(form.Panel4->text(), header);
+}
+
+// The window at every size: its client area, the club list and the table buttons where the
+// layout puts them, nothing outside the window.
+TEST_F(TWindowFixture, LaysOutAtAllFiveSizes) {
+  struct TCase {
+    int Size;
+    QSize Client;
+    int Button1Top;
+    bool Clock;
+  };
+  const TCase cases[] = {{SmallWindow, {760, 500}, 265, false},
+                         {FullScreen, {1920, 1080}, 572, true},
+                         {AverageWindow1, {990, 650}, 344, false},
+                         {AverageWindow2, {1290, 850}, 450, true},
+                         {LargeWindow, {1520, 1000}, 530, true}};
+  for (const TCase& c : cases) {
+    TForm1& form = Open(c.Size);
+    SCOPED_TRACE(c.Size);
+    EXPECT_EQ(form.size(), c.Client);
+    EXPECT_EQ(form.Button1->geometry().top(), c.Button1Top);
+    EXPECT_EQ(form.ClockShown(), c.Clock);
+    const int bh = form.Button1->height();
+    EXPECT_EQ(form.Button5->geometry().top(), c.Button1Top + 4 * bh);
+    for (QPushButton* b : {form.Button1, form.Button5, form.Button6, form.Button9, form.Button10,
+                           form.Button11, form.BHistory, form.BMode, form.Panel4}) {
+      EXPECT_TRUE(b->isVisible());
+      EXPECT_TRUE(form.rect().contains(b->geometry())) << b->objectName().toStdString();
+    }
+    const QImage menu = form.grab().toImage();
+    EXPECT_EQ(menu.size(), c.Client);
+    FDialogs->Welcome.push_back({true, "Emil", "e"});
+    Click(form.Button6);
+    EXPECT_EQ(form.size(), c.Client);
+    const TRect& next = form.Layout().NextGameButton;
+    EXPECT_EQ(form.Button7->geometry(), QRect(next.Left, next.Top, next.Width, next.Height));
+    EXPECT_TRUE(form.rect().contains(form.Button8->geometry()));
+    EXPECT_FALSE(form.Button1->isVisible());
+    // The table picture shows the four table cards of the deal: no slot is plain background.
+    const QImage table = form.grab().toImage();
+    EXPECT_EQ(table.size(), c.Client);
+    const TPoint slot = SlotWindowPosition(form.Layout(), 1);
+    const QRgb centre =
+        table.pixel(slot.X + form.Layout().Card.CardW / 2, slot.Y + form.Layout().Card.CardH / 2);
+    const QRgb beside = table.pixel(slot.X - 3, slot.Y - 3);
+    EXPECT_NE(centre, beside);
+    FDialogs->YesNo.push_back(true);
+    form.Quit->trigger();
+    FForm.reset();
+  }
+}
+
+// "Top Ten" and "History" open their windows on the club of the menu, with the window-open
+// sound; the tournament picture without an account asks to log in.
+TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
+  struct TCase {
+    TQelCardsButton* TForm1::*Button;
+    const char* Dialog;
+  };
+  const TCase cases[] = {{&TForm1::Button9, "TopTen"}, {&TForm1::BHistory, "History"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Dialog);
+    TForm1& form = Open();
+    Click(form.*c.Button);
+    EXPECT_EQ(FDialogs->Count(c.Dialog), 1);
+    EXPECT_EQ(FDialogs->Texts.back().toStdString(), ClubPath());
+    EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
+    FForm.reset();
+  }
+  // The tournament picture asks for an account first.
+  TForm1& form = Open();
+  for (const TSideIconPlace& icon : form.MenuDecor().SideIcons) {
+    if (icon.Icon != TSideIcon::Tourney) continue;
+    ClickAt(QPoint(icon.Rect.Left + icon.Rect.Width / 2, icon.Rect.Top + icon.Rect.Height / 2));
+  }
+  EXPECT_EQ(FDialogs->Count("LogInFirst"), 1);
+}
+
+// A dialog that finds the dialog graphics library missing turns the purple look off for good
+// and has the window say so once.
+TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {
+  TForm1& form = Open();
+  form.MutableSettings().PurpleDesign = true;
+  form.MutableSettings().AuxDesign = 1;
+  const TDialogContext context = FDialogs->Context();
+  ASSERT_TRUE(context.LibraryMissing);
+  context.LibraryMissing();
+  EXPECT_FALSE(form.Settings().PurpleDesign);
+  EXPECT_EQ(form.Settings().AuxDesign, 2);
+  EXPECT_EQ(FDialogs->Count("MissingLibrary"), 1);
+  EXPECT_FALSE(FDialogs->Context().Look.PurpleDesign);
+}
+
+// A game is recorded as a GIF only in the small window with "Save games as GIFs" on; the
+// recording of the deal is written when the player leaves for the menu.
+TEST_F(TWindowFixture, GamesAreRecordedInTheSmallWindowOnly) {
+  struct TCase {
+    int Size;
+    bool SaveGif;
+    bool Recorded;
+  };
+  const TCase cases[] = {
+      {SmallWindow, true, true}, {SmallWindow, false, false}, {AverageWindow1, true, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Size * 10 + c.SaveGif);
+    TForm1& form = Open(c.Size);
+    form.MutableSettings().SaveGamesAsGif = c.SaveGif;
+    form.MutableSettings().GifFrameDelay = 100;
+    FDialogs->Welcome.push_back({true, "Gleb", "g"});
+    Click(form.Button6);
+    EXPECT_EQ(form.GifRecorder().Recording(), c.Recorded);
+    if (c.Recorded) {
+      QTest::qWait(3 * TGifRecorder::TickMs);
+      EXPECT_GT(form.GifRecorder().FrameCount(), 0);
+      // Switched off in the options: the recording so far is written and stops.
+      form.MutableSettings().SaveGamesAsGif = false;
+      form.OnGifRecordingChanged();
+      EXPECT_FALSE(form.GifRecorder().Recording());
+      const QDir gifs(QString::fromStdString(ProgramDir() + "/GIFGame"));
+      EXPECT_EQ(gifs.entryList({QStringLiteral("*.gif")}, QDir::Files).size(), 1);
+    }
+    FDialogs->YesNo.push_back(true);
+    form.Quit->trigger();
+    FForm.reset();
+  }
+}
+
+// The deal picture shows the deal information in a balloon while the mouse is over it, once
+// per visit; leaving the picture closes it.
+TEST_F(TWindowFixture, DealPictureShowsItsInformationBalloon) {
+  TForm1& form = Open();
+  FDialogs->Welcome.push_back({true, "Vera", "v"});
+  Click(form.Button6);
+  CloseHintBalloons();
+  const TRect& deal = form.Layout().DealCounter;
+  const QPoint over(deal.Left + deal.Width / 2, deal.Top + deal.Height / 2);
+  QTest::mouseMove(&form, over);
+  ASSERT_EQ(TALHintBalloon::Open().size(), 1u);
+  QTest::mouseMove(&form, over + QPoint(1, 0));
+  EXPECT_EQ(TALHintBalloon::Open().size(), 1u) << "one balloon per visit";
+  const QRect balloon = TALHintBalloon::Open().front()->geometry();
+  const QRect picture(form.mapToGlobal(QPoint(deal.Left, deal.Top)),
+                      QSize(deal.Width, deal.Height));
+  EXPECT_LT((balloon.center() - picture.center()).manhattanLength(), 400)
+      << "the balloon stands at the deal picture";
+  const TRect& table = form.Layout().Table;
+  QTest::mouseMove(&form, QPoint(table.Left + table.Width / 2, table.Top + table.Height / 2));
+  EXPECT_TRUE(TALHintBalloon::Open().empty());
+  QTest::mouseMove(&form, over);
+  EXPECT_EQ(TALHintBalloon::Open().size(), 1u);
+  CloseHintBalloons();
+  FDialogs->YesNo.push_back(true);
+  form.Quit->trigger();
+}
+
+}  // namespace dorvessa::test
