@@ -73,6 +73,8 @@ class TDialogHeader : public QWidget {
   // The look in use: the settings' one, or grey aristocratic after a fall-back.
   TDialogDesign Design() const { return FDesign; }
   bool LibraryWasMissing() const { return FLibraryMissing; }
+  // The purple look's background picture as stored; empty in the grey looks.
+  QSize BackgroundSize() const { return FBackground.size(); }
   // The context's look changed (the options dialog): choose the pictures again.
   void Restyle();
   // The icon animation's frame counter (1..20; 0 before the first frame).
