@@ -121,6 +121,10 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   if (!purple) top->addWidget(FLeft);
   top->addWidget(FHeader, 1);
   if (!purple) top->addWidget(FRight);
+  // The caption bar is drawn as stored: the header takes no more room than a bar that fits
+  // between the animations, so the bar and the title on it show whole.
+  if (FHeader->Design() == TDialogDesign::GreyAristocratic)
+    FHeader->setMaximumWidth(CaptionBarWithin(CountGreyWidth - 2 * 12 - 2 * (60 + 10)));
 
   QFrame* panel = MakeSheet(this);
   auto* grid = new QGridLayout(panel);

@@ -31,9 +31,10 @@ enum class TPlayMode { Club, Account, Tourney, Net };
 std::array<const char*, 2> CountAnimationNames(TPlayMode mode);
 // The window's size in a look before its contents are measured: the purple background as
 // stored; in the grey looks 510, 525 or 560 pixels high for the concise, aristocratic and
-// ribbon designs (AuxDesign 1, 2, 3; any other value as 2), wide enough for the caption
-// pictures between the mode animations. Contents that need more make the window larger.
-inline constexpr int CountGreyWidth = 540;
+// ribbon designs (AuxDesign 1, 2, 3; any other value as 2), wide enough for the widest
+// caption bar that the header pictures come in between the mode animations. Contents that
+// need more make the window larger.
+inline constexpr int CountGreyWidth = 594;
 QSize CountWindowSize(bool purple, QSize background, int auxDesign);
 // Account lamp 1 red (logged out), 2 yellow (logged in), 3 green (account game running).
 const char* AccountLampName(int kind);

@@ -179,8 +179,14 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
     FAccount->move(headerLeft, EndGameTop);
     headerLeft += 32 + 10;
   }
-  header->setGeometry(headerLeft, EndGameTop, headerRight - headerLeft,
-                      HeaderHeight(header->Design()));
+  // The caption bar is drawn as stored: the header takes the widest bar that fits its room.
+  int headerWidth = headerRight - headerLeft;
+  if (header->Design() == TDialogDesign::GreyAristocratic) {
+    const int bar = CaptionBarWithin(headerWidth);
+    headerLeft += (headerWidth - bar) / 2;
+    headerWidth = bar;
+  }
+  header->setGeometry(headerLeft, EndGameTop, headerWidth, HeaderHeight(header->Design()));
 
   // The texts at their written places, moved down as a whole where the top row reaches
   // lower than the written header; with a reward the block closes up and moves up, and the

@@ -36,6 +36,9 @@ namespace dorvessa {
 inline constexpr int CaptionBarWidths[] = {150, 280, 300, 430, 550, 610};
 // The caption bar width that fits a header of this width best.
 int CaptionBarFor(int width);
+// The widest caption bar no wider than `width` (the narrowest when none is): a header given
+// exactly this width shows its bar whole.
+int CaptionBarWithin(int width);
 // The ribbon for a header of this width: the widest that fits, else the narrowest.
 struct TRibbon {
   int Width;

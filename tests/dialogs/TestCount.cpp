@@ -138,6 +138,11 @@ TEST(CountTest, GreyLooksTakeTheirHeightsAndHoldEveryLanguage) {
       form.setAttribute(Qt::WA_DontShowOnScreen);
       form.show();
       EXPECT_EQ(form.size(), QSize(CountGreyWidth, c.Height));
+      // The caption bar the header draws as stored fits it.
+      const auto* header = form.findChild<TDialogHeader*>();
+      if (c.AuxDesign == 2) {
+        EXPECT_LE(CaptionBarFor(header->width()), header->width());
+      }
       // Every label and figure gets the room its text needs.
       for (const QLabel* label : form.findChildren<QLabel*>()) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();

@@ -13,6 +13,7 @@
 #include "DialogTestKit.h"
 #include "FEndGame.h"
 #include "UAnimationBox.h"
+#include "UDialogHeader.h"
 
 namespace dorvessa {
 namespace {
@@ -286,6 +287,10 @@ TEST(EndGameTest, TextsCloseUpAndMoveUpForTheRewardAndNothingOverlaps) {
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.show();
     const TEndPlaces places = PlacesOf(form);
+    const auto* header = form.findChild<TDialogHeader*>();
+    if (c.AuxDesign == 2) {
+      EXPECT_LE(CaptionBarFor(header->width()), header->width());
+    }
     ASSERT_EQ(places.LineTops.size(), 4u);
     for (std::size_t i = 1; i < places.LineTops.size(); ++i)
       EXPECT_EQ(places.LineTops[i] - places.LineTops[i - 1], c.Pitch);
