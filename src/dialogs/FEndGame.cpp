@@ -168,13 +168,13 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   int headerLeft = side;
   int headerRight = EndGameWidth - side;
   int topBottom = EndGameTop + HeaderHeight(header->Design());
-  if (!FCorner->isHidden()) {
+  // The purple background's corners carry gold flourishes and its band the caption picture
+  // between them: the mode animation and the account icon flank "Ok" there (below).
+  if (!FCorner->isHidden() && !purple) {
     FCorner->move(headerRight - 60, EndGameTop);
     headerRight -= 60 + 10;
     topBottom = std::max(topBottom, EndGameTop + 75);
   }
-  // The purple caption picture spans the band between the corners: the account icon goes
-  // beside "Ok" there (below).
   if (!FAccount->isHidden() && !purple) {
     FAccount->move(headerLeft, EndGameTop);
     headerLeft += 32 + 10;
@@ -251,10 +251,17 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
     accept();
   });
   const int okWidth = std::max(110, FOk->sizeHint().width());
-  FOk->setGeometry((EndGameWidth - okWidth) / 2, bottom + 14, okWidth, FOk->minimumHeight());
+  const int okLeft = (EndGameWidth - okWidth) / 2;
+  const int okHeight = FOk->minimumHeight();
+  const bool cornerBelow = purple && !FCorner->isHidden();
+  const int rowTop = bottom + 14;
+  const int okTop = cornerBelow ? rowTop + (75 - okHeight) / 2 : rowTop;
+  FOk->setGeometry(okLeft, okTop, okWidth, okHeight);
+  if (cornerBelow) FCorner->move(okLeft - 20 - 60, rowTop);
   if (!FAccount->isHidden() && purple)
-    FAccount->move(FOk->geometry().right() + 17, FOk->geometry().center().y() - 16);
-  setFixedSize(EndGameWidth, FOk->geometry().bottom() + 1 + (purple ? PurpleSide : 12));
+    FAccount->move(okLeft + okWidth + 20, okTop + okHeight / 2 - 16);
+  const int rowBottom = cornerBelow ? rowTop + 75 : okTop + okHeight;
+  setFixedSize(EndGameWidth, rowBottom + (purple ? PurpleSide : 12));
 }
 
 std::vector<TDialogPictures::TFrame> TFormEndGame::CornerFrames(bool purple) const {

@@ -153,28 +153,11 @@ TEST(CountTest, GreyLooksTakeTheirHeightsAndHoldEveryLanguage) {
   SetLanguage(0);
 }
 
-// The graphics library's purple look with the mode animations of the program's own pictures.
-class TPurplePictures : public TDialogPictures {
- public:
-  explicit TPurplePictures(const TDialogPictures& library) : FLibrary(library) {
-    Own.Animations = {{"GClubC", 3}, {"GClubF", 3}};
-  }
-  QImage Picture(std::string_view name) const override { return Own.Picture(name); }
-  std::vector<TFrame> Frames(std::string_view name) const override { return Own.Frames(name); }
-  const TAssets* Assets() const override { return FLibrary.Assets(); }
-  bool LibraryPresent(std::string_view file) const override {
-    return FLibrary.LibraryPresent(file);
-  }
-  test::TFakePictures Own;
-
- private:
-  const TDialogPictures& FLibrary;
-};
-
 TEST(CountTest, PurpleLookTakesItsBackgroundAndLeavesTheIconFree) {
   SetLanguage(0);
   test::TGraphicsLibrary library({{"Count", QSize(520, 560), "COunt"}}, true);
-  TPurplePictures pictures(*library.Pictures());
+  test::TLibraryWithOwnPictures pictures(*library.Pictures());
+  pictures.Own.Animations = {{"GClubC", 3}, {"GClubF", 3}};
   TDialogContext context;
   context.Pictures = &pictures;
   context.Look.PurpleDesign = true;

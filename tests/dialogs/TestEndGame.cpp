@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "DialogLibraryKit.h"
 #include "DialogTestKit.h"
 #include "FEndGame.h"
 #include "UAnimationBox.h"
@@ -297,6 +298,36 @@ TEST(EndGameTest, TextsCloseUpAndMoveUpForTheRewardAndNothingOverlaps) {
     EXPECT_EQ(places.Medal.top() - places.LineTops[0], c.MedalBelow);
     for (std::size_t i = 0; i < places.Parts.size(); ++i) {
       EXPECT_TRUE(form.rect().contains(places.Parts[i])) << i;
+      for (std::size_t j = i + 1; j < places.Parts.size(); ++j)
+        EXPECT_FALSE(places.Parts[i].intersects(places.Parts[j])) << i << " and " << j;
+    }
+  }
+}
+
+TEST(EndGameTest, PurpleLookLeavesItsBandAndFrameToTheBackground) {
+  SetLanguage(0);
+  test::TGraphicsLibrary library({{"EndG", QSize(600, 450), "Tour"}}, true);
+  for (const int reward : {0, 25}) {
+    SCOPED_TRACE(reward);
+    test::TLibraryWithOwnPictures pictures(*library.Pictures());
+    pictures.Own.Animations = {{"GEndBest", 30}, {"GClubB", 4}};
+    pictures.Own.Still = {{"GMedal", QSize(120, 150)},
+                          {"GPlace01", QSize(40, 40)},
+                          {"GQels128", QSize(128, 128)},
+                          {"GQelsT128", QSize(128, 128)},
+                          {"Account48", QSize(48, 48)}};
+    TDialogContext context;
+    context.Pictures = &pictures;
+    context.Look.PurpleDesign = true;
+    context.Look.GifAnimation = false;
+    TFormEndGame form({1, 130, reward, TPlayMode::Account, true}, context);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    ASSERT_EQ(form.findChild<TDialogHeader*>()->Design(), TDialogDesign::Purple);
+    const QRect inside = form.rect().adjusted(PurpleSide, PurpleBand, -PurpleSide, -PurpleSide);
+    const TEndPlaces places = PlacesOf(form);
+    for (std::size_t i = 0; i < places.Parts.size(); ++i) {
+      EXPECT_TRUE(inside.contains(places.Parts[i])) << i;
       for (std::size_t j = i + 1; j < places.Parts.size(); ++j)
         EXPECT_FALSE(places.Parts[i].intersects(places.Parts[j])) << i << " and " << j;
     }
