@@ -261,6 +261,26 @@ TEndPlaces PlacesOf(TFormEndGame& form) {
   return places;
 }
 
+// Every picture of an account result at `place`, with its reward pictures.
+void GiveAccountPictures(test::TFakePictures& pictures, int place) {
+  pictures.Animations = {{place == 1 ? "GEndBest" : "GEndGood", 30}, {"GClubB", 4}};
+  pictures.Still = {
+      {"GMedal", QSize(120, 150)},
+      {EndGameContent({place, 0, 0, TPlayMode::Account, true}).PlacePicture, QSize(40, 40)},
+      {"GQels128", QSize(128, 128)},
+      {"GQelsT128", QSize(128, 128)},
+      {"Account48", QSize(48, 48)}};
+}
+
+// No two parts overlap and all lie inside `room`.
+void ExpectApartInside(const TEndPlaces& places, const QRect& room) {
+  for (std::size_t i = 0; i < places.Parts.size(); ++i) {
+    EXPECT_TRUE(room.contains(places.Parts[i])) << i;
+    for (std::size_t j = i + 1; j < places.Parts.size(); ++j)
+      EXPECT_FALSE(places.Parts[i].intersects(places.Parts[j])) << i << " and " << j;
+  }
+}
+
 TEST(EndGameTest, TextsCloseUpAndMoveUpForTheRewardAndNothingOverlaps) {
   SetLanguage(0);
   struct TCase {
@@ -274,12 +294,7 @@ TEST(EndGameTest, TextsCloseUpAndMoveUpForTheRewardAndNothingOverlaps) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "look " << c.AuxDesign << ", reward " << c.Reward);
     test::TFakePictures pictures;
-    pictures.Animations = {{"GEndGood", 30}, {"GClubB", 4}};
-    pictures.Still = {{"GMedal", QSize(120, 150)},
-                      {"GPlace03", QSize(40, 40)},
-                      {"GQels128", QSize(128, 128)},
-                      {"GQelsT128", QSize(128, 128)},
-                      {"Account48", QSize(48, 48)}};
+    GiveAccountPictures(pictures, 3);
     TDialogContext context;
     context.Pictures = &pictures;
     context.Look.AuxDesign = c.AuxDesign;
@@ -296,11 +311,7 @@ TEST(EndGameTest, TextsCloseUpAndMoveUpForTheRewardAndNothingOverlaps) {
     for (std::size_t i = 1; i < places.LineTops.size(); ++i)
       EXPECT_EQ(places.LineTops[i] - places.LineTops[i - 1], c.Pitch);
     EXPECT_EQ(places.Medal.top() - places.LineTops[0], c.MedalBelow);
-    for (std::size_t i = 0; i < places.Parts.size(); ++i) {
-      EXPECT_TRUE(form.rect().contains(places.Parts[i])) << i;
-      for (std::size_t j = i + 1; j < places.Parts.size(); ++j)
-        EXPECT_FALSE(places.Parts[i].intersects(places.Parts[j])) << i << " and " << j;
-    }
+    ExpectApartInside(places, form.rect());
   }
 }
 
@@ -310,12 +321,7 @@ TEST(EndGameTest, PurpleLookLeavesItsBandAndFrameToTheBackground) {
   for (const int reward : {0, 25}) {
     SCOPED_TRACE(reward);
     test::TLibraryWithOwnPictures pictures(*library.Pictures());
-    pictures.Own.Animations = {{"GEndBest", 30}, {"GClubB", 4}};
-    pictures.Own.Still = {{"GMedal", QSize(120, 150)},
-                          {"GPlace01", QSize(40, 40)},
-                          {"GQels128", QSize(128, 128)},
-                          {"GQelsT128", QSize(128, 128)},
-                          {"Account48", QSize(48, 48)}};
+    GiveAccountPictures(pictures.Own, 1);
     TDialogContext context;
     context.Pictures = &pictures;
     context.Look.PurpleDesign = true;
@@ -326,11 +332,7 @@ TEST(EndGameTest, PurpleLookLeavesItsBandAndFrameToTheBackground) {
     ASSERT_EQ(form.findChild<TDialogHeader*>()->Design(), TDialogDesign::Purple);
     const QRect inside = form.rect().adjusted(PurpleSide, PurpleBand, -PurpleSide, -PurpleSide);
     const TEndPlaces places = PlacesOf(form);
-    for (std::size_t i = 0; i < places.Parts.size(); ++i) {
-      EXPECT_TRUE(inside.contains(places.Parts[i])) << i;
-      for (std::size_t j = i + 1; j < places.Parts.size(); ++j)
-        EXPECT_FALSE(places.Parts[i].intersects(places.Parts[j])) << i << " and " << j;
-    }
+    ExpectApartInside(places, inside);
   }
 }
 
