@@ -69,6 +69,18 @@ std::array<const char*, 2> CountAnimationNames(TPlayMode mode) {
   return {"", ""};
 }
 
+QSize CountWindowSize(bool purple, QSize background, int auxDesign) {
+  if (purple && !background.isEmpty()) return background;
+  switch (auxDesign) {
+    case 1:
+      return {CountGreyWidth, 510};
+    case 3:
+      return {CountGreyWidth, 560};
+    default:
+      return {CountGreyWidth, 525};
+  }
+}
+
 const char* AccountLampName(int kind) {
   switch (kind) {
     case 2:
@@ -89,7 +101,10 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   setModal(true);
   FHeader = new TDialogHeader(FContext, {"Count", "COunt"}, this);
 
-  // Corner pictures: the two mode animations beside the header, the lamp above "Ok".
+  // The mode animations stand beside the header in the grey looks. The purple background
+  // keeps its caption band for the title and the dialog's own animated icon, so there they
+  // flank "Ok" under the figures instead.
+  const bool purple = FHeader->Design() == TDialogDesign::Purple;
   const auto names = CountAnimationNames(mode);
   FLeft = new TAnimationBox(QSize(60, 75), this);
   FRight = new TAnimationBox(QSize(60, 75), this);
@@ -98,14 +113,18 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   FLeft->SetFrames(FContext.Frames(names[0]), true, 0, run);
   if (*names[1]) FRight->SetFrames(FContext.Frames(names[1]), true, 0, run);
   FLamp->SetPictures({LampPicture(FContext, accountLamp)});
-  // Boxes without a picture give their place to the header.
+  // Boxes without a picture give their place to the others.
   FLeft->setVisible(FLeft->HasPicture());
   FRight->setVisible(FRight->HasPicture());
 
   auto* top = new QHBoxLayout;
-  top->addWidget(FLeft);
+  if (!purple) top->addWidget(FLeft);
   top->addWidget(FHeader, 1);
-  top->addWidget(FRight);
+  if (!purple) top->addWidget(FRight);
+  // The caption bar is drawn as stored: the header takes no more room than a bar that fits
+  // between the animations, so the bar and the title on it show whole.
+  if (FHeader->Design() == TDialogDesign::GreyAristocratic)
+    FHeader->setMaximumWidth(CaptionBarWithin(CountGreyWidth - 2 * 12 - 2 * (60 + 10)));
 
   QFrame* panel = MakeSheet(this);
   auto* grid = new QGridLayout(panel);
@@ -140,20 +159,36 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   FOk = MakeCommandButton(this, FContext);
   FOk->setDefault(true);
   connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
-  auto* bottom = new QHBoxLayout;
-  bottom->addWidget(FLamp);
-  bottom->addStretch();
-  bottom->addWidget(FOk);
-  bottom->addStretch();
-  bottom->addSpacing(FLamp->width());
+  // "Ok" in the middle whatever stands at the sides: the lamp (and in the purple look the
+  // first animation) on the left, the second animation on the right.
+  auto* bottom = new QGridLayout;
+  bottom->setHorizontalSpacing(10);
+  auto* left = new QHBoxLayout;
+  left->setSpacing(10);
+  left->addWidget(FLamp, 0, Qt::AlignBottom);
+  if (purple) left->addWidget(FLeft, 0, Qt::AlignBottom);
+  left->addStretch();
+  bottom->addLayout(left, 0, 0);
+  bottom->addWidget(FOk, 0, 1, Qt::AlignCenter);
+  if (purple) bottom->addWidget(FRight, 0, 2, Qt::AlignRight | Qt::AlignBottom);
+  bottom->setColumnStretch(0, 1);
+  bottom->setColumnStretch(2, 1);
+  bottom->setColumnMinimumWidth(0, purple ? 48 + 10 + 60 : 48);
+  bottom->setColumnMinimumWidth(2, purple ? 48 + 10 + 60 : 48);
 
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(12, 8, 12, 12);
+  // The purple background's gold frame and corner flourishes stay clear of the controls.
+  if (purple)
+    column->setContentsMargins(PurpleSide, 8, PurpleSide, 2 * PurpleSide);
+  else
+    column->setContentsMargins(12, 8, 12, 12);
   column->setSpacing(10);
   column->addLayout(top);
-  column->addWidget(panel);
+  column->addWidget(panel, 1);
   column->addLayout(bottom);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  const QSize content = column->sizeHint();
+  setFixedSize(CountWindowSize(purple, FHeader->BackgroundSize(), FContext.Look.AuxDesign)
+                   .expandedTo(content));
   ApplyLanguage();
 }
 

@@ -2,13 +2,15 @@
 // TFormCount: the game information window ("General score"). Caption "Player" + ":  " + the
 // player's name, the title "Information about game" and the seven label/value pairs of a
 // TCount in the order general number, number in cycle, initial score, current score, general
-// score, initial rating, current rating; the account lamp and the mode animation in the
-// corner (60 x 75) when the pictures hold them. "Ok" closes it. The caller fills the TCount
-// (FillCount and its siblings) and plays the window-open sound.
+// score, initial rating, current rating; the account lamp and the mode animations (60 x 75)
+// when the pictures hold them: beside the header in the grey looks, beside "Ok" in the purple
+// one, whose caption band belongs to the title and the dialog's animated icon. "Ok" closes it.
+// The caller fills the TCount (FillCount and its siblings) and plays the window-open sound.
 
 #include <array>
 
 #include <QDialog>
+#include <QSize>
 
 #include "UDialogKit.h"
 #include "USession.h"
@@ -27,6 +29,13 @@ enum class TPlayMode { Club, Account, Tourney, Net };
 // "GClubA"/"GClubB" (account), "GClubC"/"GClubF" (club), "GClubE" (tournament), "GClubG"
 // (network): the animations of the corner; an empty name for none.
 std::array<const char*, 2> CountAnimationNames(TPlayMode mode);
+// The window's size in a look before its contents are measured: the purple background as
+// stored; in the grey looks 510, 525 or 560 pixels high for the concise, aristocratic and
+// ribbon designs (AuxDesign 1, 2, 3; any other value as 2), wide enough for the widest
+// caption bar that the header pictures come in between the mode animations. Contents that
+// need more make the window larger.
+inline constexpr int CountGreyWidth = 594;
+QSize CountWindowSize(bool purple, QSize background, int auxDesign);
 // Account lamp 1 red (logged out), 2 yellow (logged in), 3 green (account game running).
 const char* AccountLampName(int kind);
 

@@ -1,11 +1,13 @@
 #include "FEndGame.h"
 
+#include <algorithm>
+#include <functional>
+
+#include <QFontMetrics>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "UAnimationBox.h"
 #include "UDialogHeader.h"
@@ -123,6 +125,14 @@ TEndGameContent EndGameContent(const TEndGameInput& input) {
   return c;
 }
 
+TEndGamePlaces EndGamePlaces(bool reward, int shift) {
+  TEndGamePlaces places =
+      reward ? TEndGamePlaces{{80, 120, 160, 200}, 240} : TEndGamePlaces{{100, 175, 250, 325}, 370};
+  for (int& top : places.LineTops) top += shift;
+  places.MedalTop += shift;
+  return places;
+}
+
 TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& context,
                            QWidget* parent)
     : QDialog(parent), FInput(input), FContext(context), FContent(EndGameContent(input)) {
@@ -130,69 +140,128 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   setWindowTitle(WordText(Words::CompletionOfGame));
   auto* header = new TDialogHeader(FContext, {"EndG", "Tour"}, this);
   header->SetTitle(WordText(Words::CompletionOfGame));
+  const bool purple = header->Design() == TDialogDesign::Purple;
+  const bool reward = !FContent.RewardLine.isEmpty();
+  const int side = purple ? PurpleSide : EndGameSide;
 
   const bool run = FContext.Look.GifAnimation;
   FResult = new TAnimationBox(QSize(150, 150), this);
   FResult->SetFrames(FContext.Frames(FContent.Animation), FContent.AnimationLoops,
                      FContent.StillFrame - 1, run);
   FCorner = new TAnimationBox(QSize(60, 75), this);
-  if (!FContent.CornerAnimation.empty())
-    FCorner->SetFrames(CornerFrames(header->Design() == TDialogDesign::Purple), true, 0, run);
+  if (!FContent.CornerAnimation.empty()) FCorner->SetFrames(CornerFrames(purple), true, 0, run);
   FAccount = new TAnimationBox(QSize(32, 32), this);
   if (FContent.AccountIcon) FAccount->SetPictures({FContext.Picture("Account48")});
-
-  FAccount->setVisible(FAccount->HasPicture());
-  FCorner->setVisible(FCorner->HasPicture());
-  auto* top = new QHBoxLayout;
-  const bool purple = header->Design() == TDialogDesign::Purple;
-  if (!purple) top->addWidget(FAccount, 0, Qt::AlignTop);  // purple: the icon's place
-  top->addWidget(header, 1);
-  if (purple) top->addWidget(FAccount, 0, Qt::AlignTop);
-  top->addWidget(FCorner);
-
-  // The texts on a sheet of warm paper with a gold edge.
-  QFrame* sheet = MakeSheet(this);
-  auto* texts = new QVBoxLayout(sheet);
-  texts->setContentsMargins(16, 12, 16, 14);
-  texts->setSpacing(8);
-  for (const TEndLine& line : FContent.Lines) {
-    auto* label = new QLabel(line.Text, sheet);
-    label->setFont(FContext.RoleFont(2, line.Height, true));
-    SetTextColour(label, line.Colour);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setMinimumWidth(480);
-    texts->addWidget(label);
-  }
-  if (!FContent.RewardLine.isEmpty()) {
-    auto* reward = new QLabel(FContent.RewardLine, sheet);
-    reward->setFont(FContext.RoleFont(2, 28, true));
-    SetTextColour(reward, Green);
-    reward->setAlignment(Qt::AlignCenter);
-    texts->addWidget(reward);
-  }
-
-  // Pictures: the result animation, the medal with its place, the reward.
   FMedal = new TAnimationBox(QSize(120, 150), this);
   if (!FContent.PlacePicture.empty())
     FMedal->SetPictures({FContext.Picture("GMedal"), FContext.Picture(FContent.PlacePicture)});
   FReward = new TAnimationBox(QSize(128, 128), this);
-  if (!FContent.RewardLine.isEmpty()) FReward->SetPictures({FContext.Picture("GQels128")});
   auto* rewardNumber = new TAnimationBox(QSize(128, 128), this);
-  if (!FContent.RewardLine.isEmpty())
+  if (reward) {
+    FReward->SetPictures({FContext.Picture("GQels128")});
     rewardNumber->SetPictures({RewardPicture(FContext, FInput.RewardQels)});
-  for (TAnimationBox* box : {FResult, FMedal, FReward, rewardNumber})
+  }
+  for (TAnimationBox* box : {FResult, FCorner, FAccount, FMedal, FReward, rewardNumber})
     box->setVisible(box->HasPicture());
-  QHBoxLayout* pictures = CentredRow({FResult, FMedal, FReward, rewardNumber});
 
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(14, 8, 14, 12);
-  column->setSpacing(12);
-  column->addLayout(top);
-  column->addWidget(sheet);
-  column->addLayout(pictures);
-  FOk = AddOkRow(this, column, FContext, true);
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The top row: the header between the account icon and the mode animation.
+  int headerLeft = side;
+  int headerRight = EndGameWidth - side;
+  int topBottom = EndGameTop + HeaderHeight(header->Design());
+  // The purple background's corners carry gold flourishes and its band the caption picture
+  // between them: the mode animation and the account icon flank "Ok" there (below).
+  if (!FCorner->isHidden() && !purple) {
+    FCorner->move(headerRight - 60, EndGameTop);
+    headerRight -= 60 + 10;
+    topBottom = std::max(topBottom, EndGameTop + 75);
+  }
+  if (!FAccount->isHidden() && !purple) {
+    FAccount->move(headerLeft, EndGameTop);
+    headerLeft += 32 + 10;
+  }
+  // The caption bar is drawn as stored: the header takes the widest bar that fits its room.
+  int headerWidth = headerRight - headerLeft;
+  if (header->Design() == TDialogDesign::GreyAristocratic) {
+    const int bar = CaptionBarWithin(headerWidth);
+    headerLeft += (headerWidth - bar) / 2;
+    headerWidth = bar;
+  }
+  header->setGeometry(headerLeft, EndGameTop, headerWidth, HeaderHeight(header->Design()));
+
+  // The texts at their written places, moved down as a whole where the top row reaches
+  // lower than the written header; with a reward the block closes up and moves up, and the
+  // reward takes the room under the medal.
+  const int shift = std::max(0, topBottom + 20 - EndGamePlaces(true, 0).LineTops[0]);
+  const TEndGamePlaces places = EndGamePlaces(reward, shift);
+  QFrame* sheet = MakeSheet(this);
+  const int sheetTop = places.LineTops[0] - 12;
+  sheet->setGeometry(side, sheetTop, EndGameWidth - 2 * side, places.MedalTop - 10 - sheetTop);
+  const int textWidth = sheet->width() - 32;
+  const std::size_t shown = std::min(FContent.Lines.size(), places.LineTops.size());
+  for (std::size_t i = 0; i < shown; ++i) {
+    const TEndLine& line = FContent.Lines[i];
+    auto* label = new QLabel(line.Text, sheet);
+    // A line too wide for the sheet is written smaller rather than cut.
+    QFont font = FContext.RoleFont(2, line.Height, true);
+    while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(line.Text) > textWidth)
+      font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    SetTextColour(label, line.Colour);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(16, places.LineTops[i] - sheetTop, textWidth, QFontMetrics(font).height());
+  }
+
+  // The result animation and the medal side by side under the texts.
+  const auto centreRow = [](std::initializer_list<QWidget*> widgets, int top, int gap) {
+    int width = -gap;
+    for (QWidget* w : widgets)
+      if (!w->isHidden()) width += w->width() + gap;
+    int x = (EndGameWidth - width) / 2;
+    int bottom = top;
+    for (QWidget* w : widgets) {
+      if (w->isHidden()) continue;
+      w->move(x, top);
+      x += w->width() + gap;
+      bottom = std::max(bottom, top + w->height());
+    }
+    return bottom;
+  };
+  int bottom = centreRow({FResult, FMedal}, places.MedalTop, 24);
+  bottom = std::max(bottom, places.MedalTop);
+  if (reward) {
+    // The reward line between the two reward pictures.
+    auto* line = new QLabel(FContent.RewardLine, this);
+    line->setFont(FContext.RoleFont(2, 28, true));
+    SetTextColour(line, Green);
+    line->setAlignment(Qt::AlignCenter);
+    line->setWordWrap(true);
+    const int room = EndGameWidth - 2 * side - 2 * (128 + 12);
+    line->setFixedSize(
+        std::min(room, QFontMetrics(line->font()).horizontalAdvance(FContent.RewardLine) + 24),
+        128);
+    bottom = centreRow({FReward, line, rewardNumber}, bottom + 10, 12);
+  }
+
+  FOk = MakeCommandButton(this, FContext);
+  FOk->setText(WordText(Words::OkButton));
+  FOk->setDefault(true);
+  const std::function<void()> firework = FContext.Firework;
+  connect(FOk, &QPushButton::clicked, this, [this, firework] {
+    if (firework) firework();
+    accept();
+  });
+  const int okWidth = std::max(110, FOk->sizeHint().width());
+  const int okLeft = (EndGameWidth - okWidth) / 2;
+  const int okHeight = FOk->minimumHeight();
+  const bool cornerBelow = purple && !FCorner->isHidden();
+  const int rowTop = bottom + 14;
+  const int okTop = cornerBelow ? rowTop + (75 - okHeight) / 2 : rowTop;
+  FOk->setGeometry(okLeft, okTop, okWidth, okHeight);
+  if (cornerBelow) FCorner->move(okLeft - 20 - 60, rowTop);
+  if (!FAccount->isHidden() && purple)
+    FAccount->move(okLeft + okWidth + 20, okTop + okHeight / 2 - 16);
+  const int rowBottom = cornerBelow ? rowTop + 75 : okTop + okHeight;
+  setFixedSize(EndGameWidth, rowBottom + (purple ? PurpleSide : 12));
 }
 
 std::vector<TDialogPictures::TFrame> TFormEndGame::CornerFrames(bool purple) const {

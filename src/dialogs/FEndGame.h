@@ -6,6 +6,7 @@
 // sizes and colours, and the medal with its place picture. Pictures that the resources do not
 // hold are left out; the texts always stand.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +54,19 @@ struct TEndGameContent {
 };
 // The content in the current language.
 TEndGameContent EndGameContent(const TEndGameInput& input);
+
+// Where the texts and the medal stand (tops in the dialog's pixels, written for a header
+// that ends above 80): the lines at 100, 175, 250 and 325 and the medal at 370; with a reward
+// the block closes up and moves up, lines at 80, 120, 160 and 200 and the medal at 240, so
+// that the reward fits under the medal. `shift` moves everything down by as much.
+struct TEndGamePlaces {
+  std::array<int, 4> LineTops;
+  int MedalTop;
+};
+TEndGamePlaces EndGamePlaces(bool reward, int shift);
+inline constexpr int EndGameWidth = 600;
+inline constexpr int EndGameSide = 14;  // the grey looks' margin at the sides
+inline constexpr int EndGameTop = 8;    // the top row's top
 
 class TAnimationBox;
 

@@ -85,6 +85,13 @@ int CaptionBarFor(int width) {
   return best;
 }
 
+int CaptionBarWithin(int width) {
+  int best = CaptionBarWidths[0];
+  for (int w : CaptionBarWidths)
+    if (w <= width) best = w;
+  return best;
+}
+
 TRibbon RibbonFor(int width) {
   TRibbon best = Ribbons[0];
   for (const TRibbon& ribbon : Ribbons)

@@ -36,6 +36,9 @@ namespace dorvessa {
 inline constexpr int CaptionBarWidths[] = {150, 280, 300, 430, 550, 610};
 // The caption bar width that fits a header of this width best.
 int CaptionBarFor(int width);
+// The widest caption bar no wider than `width` (the narrowest when none is): a header given
+// exactly this width shows its bar whole.
+int CaptionBarWithin(int width);
 // The ribbon for a header of this width: the widest that fits, else the narrowest.
 struct TRibbon {
   int Width;
@@ -73,6 +76,8 @@ class TDialogHeader : public QWidget {
   // The look in use: the settings' one, or grey aristocratic after a fall-back.
   TDialogDesign Design() const { return FDesign; }
   bool LibraryWasMissing() const { return FLibraryMissing; }
+  // The purple look's background picture as stored; empty in the grey looks.
+  QSize BackgroundSize() const { return FBackground.size(); }
   // The context's look changed (the options dialog): choose the pictures again.
   void Restyle();
   // The icon animation's frame counter (1..20; 0 before the first frame).

@@ -304,16 +304,16 @@ void TForm1::DrawTitleBase() {
   // The logos go under the texts, so that a long credits line stays readable over them.
   const QImage logo = FPictures->Picture("Logo");
   if (!logo.isNull()) {
-    p.drawImage(250, 270, logo);
-    p.drawImage(445, 270, logo);
+    for (const TRect& at : TitleLogos) p.drawImage(at.Left, at.Top, logo);
   }
   QFont font(QStringLiteral("Comic Sans MS"));
   font.setPixelSize(22);
   p.setFont(font);
   const QFontMetrics metrics(font);
   HaloText(p, 250, 240 + metrics.ascent(), WordText(Words::CreditsLine), QColor(0x00, 0x00, 0xFF));
-  HaloText(p, 240, 265 + metrics.ascent(), WordText(Words::ReleaseDateLine),
-           QColor(0x00, 0x64, 0x64));
+  const QString release = WordText(Words::ReleaseDateLine);
+  const TPoint releaseAt = TitleReleaseLineAt(metrics.horizontalAdvance(release), metrics.height());
+  HaloText(p, releaseAt.X, releaseAt.Y + metrics.ascent(), release, QColor(0x00, 0x64, 0x64));
   p.setPen(Qt::black);
   p.drawText(CentredTextX(230, 530, metrics.horizontalAdvance(VersionText)), 315 + metrics.ascent(),
              VersionText);

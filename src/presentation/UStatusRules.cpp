@@ -181,9 +181,11 @@ void TMemoLines::Add(int kind, std::string_view text,
       text.empty() ? 0 : SequenceLength(static_cast<unsigned char>(text.front()));
   std::string line(text.substr(std::min(marker, text.size())));
   if (!fits(line)) {
-    for (int removed = 0; removed < 12 && !line.empty() && !fits(line); ++removed) {
+    // Characters come off the end until the shortened text with its dots fits; with nothing
+    // left the dots stand alone.
+    do {
       DropLastCharacter(line);
-    }
+    } while (!line.empty() && !fits(line + "..."));
     line += "...";
   }
   if (static_cast<int>(FLines.size()) == LineCount) FLines.erase(FLines.begin());

@@ -118,8 +118,9 @@ TRect MoveTimerRect(const TRect& plate, int gap);
 
 // The four lines of the network message panel. Add drops the text's first character (the
 // message marker), fills the first free line or moves the lines up and takes the fourth, and
-// shortens a text that `fits` does not accept: up to twelve characters come off its end, then
-// "..." is appended. Texts are UTF-8; a character is a whole code point.
+// shortens a text that `fits` does not accept: characters come off its end until the rest with
+// "..." appended fits (just "..." when nothing does). A text that fits stays whole. Texts are
+// UTF-8; a character is a whole code point.
 class TMemoLines {
  public:
   struct TLine {

@@ -66,6 +66,13 @@ void TTitleRing::Tick() {
   if (++FTicks % 10 == 0) std::rotate(FColours.begin(), FColours.begin() + 1, FColours.end());
 }
 
+TPoint TitleReleaseLineAt(int textWidth, int textHeight) {
+  const int bandTop = ChaseBottomRight.Y + TitleChaserSide + 2;
+  const int bandBottom = TitleOuterPanel.Bottom() - 5;  // the sunken bevel's line
+  return {TitleOuterPanel.Left + (TitleOuterPanel.Width - textWidth) / 2,
+          bandTop + std::max(0, (bandBottom - bandTop - textHeight) / 2)};
+}
+
 TPoint TitleChaserPosition(int picture, int ticks) {
   // Distance along the edges, clockwise from the top-left corner, of each picture's start.
   constexpr int Starts[4] = {0, ChaseWidth, 2 * ChaseWidth + ChaseHeight, ChaseWidth + ChaseHeight};

@@ -37,6 +37,20 @@ class TTitleRing {
   int FTicks = 0;
 };
 
+// The still parts of the title picture that the texts must keep clear of: the outer silver
+// panel from (130, 50) to (630, 450) and the two logos, 64 x 64 at (250, 270) and (445, 270).
+// The chasers are TitleChaserSide pixels square; each tick lays the panel's silver down two
+// pixels round them.
+inline constexpr TRect TitleOuterPanel{130, 50, 500, 400};
+inline constexpr TRect TitleLogos[2] = {{250, 270, 64, 64}, {445, 270, 64, 64}};
+inline constexpr int TitleChaserSide = 24;
+
+// The top-left of the release-date line for a text of this size. Right under the credits
+// line it would run across the logos; it stands instead centred between the outer panel's
+// sides, in the band between the chasers' bottom track and the panel's sunken bevel, where
+// neither the logos nor the chasers reach.
+TPoint TitleReleaseLineAt(int textWidth, int textHeight);
+
 // Picture 1..4 after `ticks` ticks: they start at the corners (155, 68), (550, 68),
 // (155, 362), (550, 362) and move one pixel a tick clockwise along the rectangle's edges.
 TPoint TitleChaserPosition(int picture, int ticks);

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "DialogTestKit.h"
 #include "TAssets.h"
 #include "UDialogKit.h"
 #include "UDialogLookNames.h"
@@ -82,6 +83,24 @@ class TGraphicsLibrary {
   QTemporaryDir FDir;
   std::optional<TAssets> FAssets;
   std::optional<TAssetDialogPictures> FPictures;
+};
+
+// The library's looks with the program's own pictures made up by TFakePictures: the purple
+// background, captions and icons come from `library`, every other picture and animation
+// from Own.
+class TLibraryWithOwnPictures : public TDialogPictures {
+ public:
+  explicit TLibraryWithOwnPictures(const TDialogPictures& library) : FLibrary(library) {}
+  QImage Picture(std::string_view name) const override { return Own.Picture(name); }
+  std::vector<TFrame> Frames(std::string_view name) const override { return Own.Frames(name); }
+  const TAssets* Assets() const override { return FLibrary.Assets(); }
+  bool LibraryPresent(std::string_view file) const override {
+    return FLibrary.LibraryPresent(file);
+  }
+  TFakePictures Own;
+
+ private:
+  const TDialogPictures& FLibrary;
 };
 
 }  // namespace dorvessa::test

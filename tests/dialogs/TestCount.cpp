@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "DialogLibraryKit.h"
 #include "DialogTestKit.h"
 #include "FCount.h"
+#include "UAnimationBox.h"
+#include "UDialogHeader.h"
 
 namespace dorvessa {
 namespace {
@@ -116,6 +120,64 @@ TEST(CountTest, CornerPicturesByMode) {
     expected.insert(expected.end(), {"Account48", "LampG24"});
     EXPECT_EQ(pictures.Asked, expected);
   }
+}
+
+TEST(CountTest, GreyLooksTakeTheirHeightsAndHoldEveryLanguage) {
+  struct TCase {
+    int AuxDesign;
+    int Height;
+  };
+  for (const TCase c : {TCase{1, 510}, TCase{2, 525}, TCase{3, 560}}) {
+    for (int language = 0; language < LanguageCount; ++language) {
+      SCOPED_TRACE(testing::Message() << "look " << c.AuxDesign << ", language " << language);
+      SetLanguage(language);
+      TDialogContext context;
+      context.Look.AuxDesign = c.AuxDesign;
+      TFormCount form(TCount{"1234", "20", "-1234", "-56", "-1290", "-99,99", "-99,99"}, "Elena",
+                      TPlayMode::Club, 1, context);
+      form.setAttribute(Qt::WA_DontShowOnScreen);
+      form.show();
+      EXPECT_EQ(form.size(), QSize(CountGreyWidth, c.Height));
+      // The caption bar the header draws as stored fits it.
+      const auto* header = form.findChild<TDialogHeader*>();
+      if (c.AuxDesign == 2) {
+        EXPECT_LE(CaptionBarFor(header->width()), header->width());
+      }
+      // Every label and figure gets the room its text needs.
+      for (const QLabel* label : form.findChildren<QLabel*>()) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+      }
+    }
+  }
+  SetLanguage(0);
+}
+
+TEST(CountTest, PurpleLookTakesItsBackgroundAndLeavesTheIconFree) {
+  SetLanguage(0);
+  test::TGraphicsLibrary library({{"Count", QSize(520, 560), "COunt"}}, true);
+  test::TLibraryWithOwnPictures pictures(*library.Pictures());
+  pictures.Own.Animations = {{"GClubC", 3}, {"GClubF", 3}};
+  TDialogContext context;
+  context.Pictures = &pictures;
+  context.Look.PurpleDesign = true;
+  context.Look.GifAnimation = false;
+  TFormCount form(TCount{}, "Elena", TPlayMode::Club, 1, context);
+  form.setAttribute(Qt::WA_DontShowOnScreen);
+  form.show();
+  EXPECT_EQ(form.size(), QSize(520, 560));
+  const QRect icon(PurpleIconAt, QSize(48, 48));
+  int animations = 0;
+  for (const TAnimationBox* box : form.findChildren<TAnimationBox*>()) {
+    if (box->isHidden()) continue;
+    if (box->size() == QSize(60, 75)) ++animations;
+    EXPECT_FALSE(box->geometry().intersects(icon)) << box->geometry().x();
+    // Inside the background's gold frame.
+    EXPECT_TRUE(form.rect()
+                    .adjusted(PurpleSide, PurpleSide, -PurpleSide, -PurpleSide)
+                    .contains(box->geometry()));
+  }
+  EXPECT_EQ(animations, 2);
 }
 
 }  // namespace

@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include "DialogLibraryKit.h"
 #include "DialogTestKit.h"
 #include "FEndGame.h"
+#include "UAnimationBox.h"
+#include "UDialogHeader.h"
 
 namespace dorvessa {
 namespace {
@@ -227,6 +234,115 @@ TEST(EndGameTest, BestRunsOnceAndStopsBadLoops) {
     QTRY_COMPARE_WITH_TIMEOUT(form.CurrentFrame(), 5, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(form.CurrentFrame(), 0, 5000);  // and round again
   }
+}
+
+// The texts' tops in the dialog and the medal's, of a form laid out with every picture.
+struct TEndPlaces {
+  std::vector<int> LineTops;
+  QRect Medal;
+  std::vector<QRect> Parts;  // every text and picture that is shown, in the dialog's pixels
+};
+
+TEndPlaces PlacesOf(TFormEndGame& form) {
+  TEndPlaces places;
+  const auto* sheet = form.findChild<QFrame*>(QStringLiteral("DialogSheet"));
+  for (const QLabel* label : form.findChildren<QLabel*>()) {
+    const QRect r(label->mapTo(&form, QPoint(0, 0)), label->size());
+    if (label->parentWidget() == sheet) places.LineTops.push_back(r.top());
+    places.Parts.push_back(r);
+  }
+  std::sort(places.LineTops.begin(), places.LineTops.end());
+  for (const TAnimationBox* box : form.findChildren<TAnimationBox*>()) {
+    if (box->isHidden()) continue;
+    places.Parts.push_back(box->geometry());
+    if (box->size() == QSize(120, 150)) places.Medal = box->geometry();
+  }
+  places.Parts.push_back(form.OkButton()->geometry());
+  return places;
+}
+
+// Every picture of an account result at `place`, with its reward pictures.
+void GiveAccountPictures(test::TFakePictures& pictures, int place) {
+  pictures.Animations = {{place == 1 ? "GEndBest" : "GEndGood", 30}, {"GClubB", 4}};
+  pictures.Still = {
+      {"GMedal", QSize(120, 150)},
+      {EndGameContent({place, 0, 0, TPlayMode::Account, true}).PlacePicture, QSize(40, 40)},
+      {"GQels128", QSize(128, 128)},
+      {"GQelsT128", QSize(128, 128)},
+      {"Account48", QSize(48, 48)}};
+}
+
+// No two parts overlap and all lie inside `room`.
+void ExpectApartInside(const TEndPlaces& places, const QRect& room) {
+  for (std::size_t i = 0; i < places.Parts.size(); ++i) {
+    EXPECT_TRUE(room.contains(places.Parts[i])) << i;
+    for (std::size_t j = i + 1; j < places.Parts.size(); ++j)
+      EXPECT_FALSE(places.Parts[i].intersects(places.Parts[j])) << i << " and " << j;
+  }
+}
+
+TEST(EndGameTest, TextsCloseUpAndMoveUpForTheRewardAndNothingOverlaps) {
+  SetLanguage(0);
+  struct TCase {
+    int AuxDesign;
+    int Reward;
+    int Pitch;       // from one line's top to the next
+    int MedalBelow;  // from the first line's top to the medal's
+  };
+  const TCase cases[] = {{1, 0, 75, 270},  {2, 0, 75, 270},  {3, 0, 75, 270},
+                         {1, 10, 40, 160}, {2, 25, 40, 160}, {3, 10, 40, 160}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "look " << c.AuxDesign << ", reward " << c.Reward);
+    test::TFakePictures pictures;
+    GiveAccountPictures(pictures, 3);
+    TDialogContext context;
+    context.Pictures = &pictures;
+    context.Look.AuxDesign = c.AuxDesign;
+    context.Look.GifAnimation = false;
+    TFormEndGame form({3, 41, c.Reward, TPlayMode::Account, true}, context);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    const TEndPlaces places = PlacesOf(form);
+    const auto* header = form.findChild<TDialogHeader*>();
+    if (c.AuxDesign == 2) {
+      EXPECT_LE(CaptionBarFor(header->width()), header->width());
+    }
+    ASSERT_EQ(places.LineTops.size(), 4u);
+    for (std::size_t i = 1; i < places.LineTops.size(); ++i)
+      EXPECT_EQ(places.LineTops[i] - places.LineTops[i - 1], c.Pitch);
+    EXPECT_EQ(places.Medal.top() - places.LineTops[0], c.MedalBelow);
+    ExpectApartInside(places, form.rect());
+  }
+}
+
+TEST(EndGameTest, PurpleLookLeavesItsBandAndFrameToTheBackground) {
+  SetLanguage(0);
+  test::TGraphicsLibrary library({{"EndG", QSize(600, 450), "Tour"}}, true);
+  for (const int reward : {0, 25}) {
+    SCOPED_TRACE(reward);
+    test::TLibraryWithOwnPictures pictures(*library.Pictures());
+    GiveAccountPictures(pictures.Own, 1);
+    TDialogContext context;
+    context.Pictures = &pictures;
+    context.Look.PurpleDesign = true;
+    context.Look.GifAnimation = false;
+    TFormEndGame form({1, 130, reward, TPlayMode::Account, true}, context);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    ASSERT_EQ(form.findChild<TDialogHeader*>()->Design(), TDialogDesign::Purple);
+    const QRect inside = form.rect().adjusted(PurpleSide, PurpleBand, -PurpleSide, -PurpleSide);
+    const TEndPlaces places = PlacesOf(form);
+    ExpectApartInside(places, inside);
+  }
+}
+
+TEST(EndGameTest, RewardedTextsStandHigherThanPlainOnes) {
+  SetLanguage(0);
+  const auto firstLine = [](int reward) {
+    TFormEndGame form({3, 41, reward, TPlayMode::Account, true}, TDialogContext{});
+    return PlacesOf(form).LineTops.front();
+  };
+  EXPECT_EQ(firstLine(0) - firstLine(10), 20);
 }
 
 TEST(EndGameTest, WithoutPicturesOnlyTextsStand) {

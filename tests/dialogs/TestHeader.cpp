@@ -15,16 +15,18 @@ TEST(HeaderTest, RibbonAndBarForTheWidth) {
     int Width;
     const char* Ribbon;
     const char* Bar;
+    int Within;  // the widest bar that fits
   };
-  const TCase cases[] = {{100, "GLenta200x100", "GCap150"},
-                         {250, "GLenta200x100", "GCap280"},
-                         {400, "GLenta380x120", "GCap430"},
-                         {480, "GLenta380x120", "GCap430"},
-                         {700, "GLenta590x116", "GCap610"}};
+  const TCase cases[] = {{100, "GLenta200x100", "GCap150", 150},
+                         {250, "GLenta200x100", "GCap280", 150},
+                         {400, "GLenta380x120", "GCap430", 300},
+                         {480, "GLenta380x120", "GCap430", 430},
+                         {700, "GLenta590x116", "GCap610", 610}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Width);
     EXPECT_EQ(RibbonFor(c.Width).Name(), c.Ribbon);
     EXPECT_EQ(CaptionBarName(CaptionBarFor(c.Width)), c.Bar);
+    EXPECT_EQ(CaptionBarWithin(c.Width), c.Within);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <fstream>
 #include <map>
@@ -159,8 +160,12 @@ TEST(StatusPictures, MemoPanelShortensByTheFontsWidth) {
   memo.AddMemoLine(2, "#WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
   ASSERT_EQ(memo.Lines().Lines().size(), 2u);
   EXPECT_EQ(memo.Lines().Lines()[0].Text, "ok");
+  // As many letters as fit in the panel's 85 pixels together with the dots.
   const std::string& longLine = memo.Lines().Lines()[1].Text;
-  EXPECT_EQ(longLine, std::string(36 - 12, 'W') + "...");
+  const QFontMetrics metrics(font);
+  ASSERT_TRUE(longLine.ends_with("..."));
+  EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(longLine)), Scaled(s, 85));
+  EXPECT_GT(metrics.horizontalAdvance(QString::fromStdString("W" + longLine)), Scaled(s, 85));
   Pictures pics;
   pics.Add("RamkaERSm", 130, 90, QColor(0, 0, 60));
   const QImage panel = memo.Picture(Piece(130, 90), pics.Source());

@@ -198,17 +198,27 @@ TEST(MemoLines, DropTheMarkerAndScrollAfterFourLines) {
   EXPECT_EQ(memo.Lines().back().Text, "");
 }
 
-TEST(MemoLines, LongTextsLoseAtMostTwelveCharactersAndGetDots) {
-  TMemoLines memo;
-  memo.Add(1, "#abcdefghij", FitsBytes(6));
-  EXPECT_EQ(memo.Lines()[0].Text, "abcdef...");
-  memo.Add(1, "#abcdefghijklmnopqrstuvwxyz", FitsBytes(3));
-  EXPECT_EQ(memo.Lines()[1].Text, "abcdefghijklmn...");  // 26 - 12 characters kept
-  memo.Add(1, "#short", FitsBytes(6));
-  EXPECT_EQ(memo.Lines()[2].Text, "short");
-  // Cyrillic letters are two bytes: whole letters come off, never half of one.
-  memo.Add(2, "\xC2\xA7\xD0\x90\xD0\x91\xD0\x92", FitsBytes(3));
-  EXPECT_EQ(memo.Lines()[3].Text, "\xD0\x90...");
+TEST(MemoLines, LongTextsAreCutUntilTheyFitWithTheirDots) {
+  struct TCase {
+    const char* Text;  // with its marker
+    std::size_t Room;  // bytes that fit
+    const char* Line;
+  };
+  const TCase cases[] = {
+      {"#short", 6, "short"},                           // fits: stays whole
+      {"#abcdef", 6, "abcdef"},                         // fits exactly: no dots
+      {"#abcdefghij", 6, "abc..."},                     // the dots need room too
+      {"#abcdefghijklmnopqrstuvwxyz", 9, "abcdef..."},  // twenty characters come off
+      {"#abcd", 2, "..."},                              // nothing fits: the dots alone
+      {"#\xD0\x90\xD0\x91\xD0\x92\xD0\x93\xD0\x94", 8,
+       "\xD0\x90\xD0\x91..."},                                         // whole letters come off
+      {"\xC2\xA7\xD0\x90\xD0\x91\xD0\x92\xD0\x93", 6, "\xD0\x90..."},  // a two-byte marker
+  };
+  for (const TCase& c : cases) {
+    TMemoLines memo;
+    memo.Add(1, c.Text, FitsBytes(c.Room));
+    EXPECT_EQ(memo.Lines()[0].Text, c.Line) << c.Text << " in " << c.Room;
+  }
   EXPECT_EQ(MemoLineColour(2), 0x000080u);
   EXPECT_EQ(MemoLineColour(4), 0x808000u);
 }

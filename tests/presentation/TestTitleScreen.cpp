@@ -1,6 +1,8 @@
 // The letters, colours and chasing pictures of the title screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "UTitleScreen.h"
 
 namespace dorvessa {
@@ -53,6 +55,37 @@ TEST(TitleChaserPosition, PicturesChaseEachOtherClockwise) {
   EXPECT_EQ(TitleChaserPosition(1, 396), (TPoint{550, 69}));
   EXPECT_EQ(TitleChaserPosition(1, 2 * (395 + 294)), (TPoint{155, 68}));
   EXPECT_EQ(TitleChaserPosition(2, 294), TitleChaserPosition(4, 0));
+}
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+}
+
+TEST(TitleReleaseLineAt, StaysClearOfTheLogosAndTheChasersInsideThePanel) {
+  struct {
+    int Width;
+    int Height;
+  } const cases[] = {{120, 27}, {265, 31}, {340, 31}, {470, 34}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Width);
+    const TPoint at = TitleReleaseLineAt(c.Width, c.Height);
+    const TRect line{at.X, at.Y, c.Width, c.Height};
+    for (const TRect& logo : TitleLogos) EXPECT_FALSE(Overlap(line, logo));
+    // The silver laid down round each chaser on every tick of a whole round.
+    for (int ticks = 0; ticks < 2 * (395 + 294); ++ticks) {
+      for (int picture = 1; picture <= 4; ++picture) {
+        const TPoint chaser = TitleChaserPosition(picture, ticks);
+        const TRect track{chaser.X - 2, chaser.Y - 2, TitleChaserSide + 4, TitleChaserSide + 4};
+        ASSERT_FALSE(Overlap(line, track)) << picture << " after " << ticks;
+      }
+    }
+    // Inside the sunken bevel, centred between the panel's sides.
+    EXPECT_GT(line.Left, TitleOuterPanel.Left + 5);
+    EXPECT_LT(line.Right(), TitleOuterPanel.Right() - 5);
+    EXPECT_LT(line.Bottom(), TitleOuterPanel.Bottom() - 5);
+    EXPECT_LE(std::abs(2 * line.Left + c.Width - 2 * TitleOuterPanel.Left - TitleOuterPanel.Width),
+              1);
+  }
 }
 
 }  // namespace
