@@ -208,7 +208,9 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
     label->setFont(font);
     SetTextColour(label, line.Colour);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(16, places.LineTops[i] - sheetTop, textWidth, QFontMetrics(font).height());
+    // Letters from a fall-back font (Cyrillic, Chinese) may stand taller than the font's own.
+    const int height = std::max(QFontMetrics(font).height(), label->sizeHint().height());
+    label->setGeometry(16, places.LineTops[i] - sheetTop, textWidth, height);
   }
 
   // The result animation and the medal side by side under the texts.
