@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "FOptionsPage.h"
 #include "FSpeed.h"
 #include "UAssetNames.h"
 #include "UDialogHeader.h"
@@ -109,6 +110,8 @@ QLabel* MakeSample(QWidget* parent) {
   return label;
 }
 
+}  // namespace
+
 // A page of a tab: the paper sheet with a column on it.
 QVBoxLayout* PageColumn(QWidget* page) {
   auto* outer = new QVBoxLayout(page);
@@ -120,8 +123,6 @@ QVBoxLayout* PageColumn(QWidget* page) {
   column->setSpacing(8);
   return column;
 }
-
-}  // namespace
 
 std::vector<int> OfferedWindowSizes(QSize screen) {
   std::vector<int> sizes{1, 2};
