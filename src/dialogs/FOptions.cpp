@@ -1,32 +1,25 @@
+// The frame of the options dialog: the header, the tab widget and the "Ok" button; the caption
+// helpers every page uses; what a change of language re-captions and refills. The pages
+// themselves are built in the FOptions*.cpp file of their tab.
 #include "FOptions.h"
 
 #include <algorithm>
 
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "FOptionsPage.h"
-#include "FSpeed.h"
 #include "UAssetNames.h"
 #include "UDialogHeader.h"
-#include "UDialogMessages.h"
 #include "UDialogParts.h"
-#include "UDownload.h"
-#include "UScaling.h"
 #include "USettings.h"
 #include "UWordsRows.h"
 
