@@ -62,7 +62,7 @@ void PaintTitleBar(QPainter& p, const QRect& r, const QImage& bar, const QString
   const QPoint at(r.left() + (r.width() - place.width()) / 2,
                   r.top() + (r.height() - place.height()) / 2);
   const QString text = title.toUpper();
-  const QSizeF room(place.width() - 24, place.height());
+  const QSizeF room(place.width() - 40, place.height());  // clear of the rounded ends
   PaintCaptionBar(p, at, place, title, FittedFont(context, text, room, 40));
 }
 
