@@ -14,11 +14,11 @@
 #include <cstdio>
 
 #include "FMain.h"
-#include "UDialogShots.h"
-#include "UTextFit.h"
 #include "UDialogKit.h"
+#include "UDialogShots.h"
 #include "UOwnArchive.h"
 #include "UScriptedDialogs.h"
+#include "UTextFit.h"
 #include "UWords.h"
 
 namespace dorvessa {
@@ -77,31 +77,26 @@ bool SaveWhole(QWidget& w, const QString& file) {
   return Save(w, file) && clipped.empty();
 }
 
-}  // namespace
-}  // namespace dorvessa
+// A window on the program's own archive, silent, on the title screen; with `member` the
+// welcome dialog logs in "Alexandra".
+std::unique_ptr<TForm1> OpenWindow(bool member) {
+  auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+  if (!own) return nullptr;
+  auto dialogs = std::make_unique<TScriptedDialogs>();
+  if (member) dialogs->Welcome.push_back({true, "Alexandra", "abc"});
+  auto form = std::make_unique<TForm1>(std::move(*own), std::move(dialogs));
+  form->SetSilent(true);
+  form->SetFullScreenClient({1920, 1080});
+  return form;
+}
 
-int main(int argc, char* argv[]) {
-  using namespace dorvessa;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: dorvessa4-shot OUTDIR\n");
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  qputenv("XDG_DATA_HOME", home.path().toUtf8());
-  QApplication app(argc, argv);
-  SubstituteProgramFonts();
-  const QString out = QString::fromLocal8Bit(argv[1]);
-  QDir().mkpath(out);
+// The title, the menu and a table in the middle of a deal at each window size.
+bool ShootScreens(const QString& out) {
   bool ok = true;
   for (int size = 1; size <= 5; ++size) {
-    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
-    if (!own) return 1;
-    auto dialogs = std::make_unique<TScriptedDialogs>();
-    dialogs->Welcome.push_back({true, "Alexandra", "abc"});
-    TForm1 form(std::move(*own), std::move(dialogs));
-    form.SetSilent(true);
-    form.SetFullScreenClient({1920, 1080});
+    const auto window = OpenWindow(true);
+    if (!window) return false;
+    TForm1& form = *window;
     form.FormPaint();
     for (int tick = 0; tick < 37; ++tick) form.Timer1Timer();
     const QString suffix = QStringLiteral("-%1.png").arg(size);
@@ -119,74 +114,98 @@ int main(int argc, char* argv[]) {
     form.ShowTurnPointer(LocalSeat);
     ok = SaveWhole(form, out + QStringLiteral("/table") + suffix) && ok;
   }
-  {
-    // The options dialog's changes on the open menu screen.
-    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
-    if (!own) return 1;
-    TForm1 form(std::move(*own), std::make_unique<TScriptedDialogs>());
-    form.SetSilent(true);
-    form.FormPaint();
-    form.FormKeyUp();
-    TSettings& settings = form.MutableSettings();
-    settings.Language = LanguageRussian;
-    SetLanguage(LanguageRussian);
-    form.OnLanguageChanged();
-    settings.NewButtons = true;
-    form.OnNewButtonsChanged();
-    ok = Save(form, out + QStringLiteral("/menu-options.png")) && ok;
-    SetLanguage(LanguageEnglish);
-    form.OnLanguageChanged();
-    settings.MainMenuDesign = 1;
-    if (form.OnDesignChanged()) ok = Save(form, out + QStringLiteral("/menu-purple.png")) && ok;
-  }
-  {
-    // The menu in every language at the smallest and the largest size.
-    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
-    if (!own) return 1;
-    auto dialogs = std::make_unique<TScriptedDialogs>();
-    dialogs->Welcome.push_back({true, "Alexandra", "abc"});
-    TForm1 form(std::move(*own), std::move(dialogs));
-    form.SetSilent(true);
-    form.SetFullScreenClient({1920, 1080});
-    form.FormPaint();
-    form.FormKeyUp();
-    form.MutableSettings().FlyCards = false;
-    for (const int size : {1, 5}) {
-      form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
-      form.ApplyWindowSize();
-      for (int language = 1; language < LanguageCount; ++language) {
-        form.MutableSettings().Language = static_cast<uint8_t>(language);
-        SetLanguage(language);
-        form.OnLanguageChanged();
-        const QString suffix = QStringLiteral("-%1-%2.png").arg(size).arg(language);
-        ok = SaveWhole(form, out + QStringLiteral("/menu") + suffix) && ok;
-      }
-    }
-    SetLanguage(LanguageEnglish);
-  }
-  {
-    // The dialogs, with the pictures the window gives them.
-    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
-    if (!own) return 1;
-    TForm1 form(std::move(*own), std::make_unique<TScriptedDialogs>());
-    form.SetSilent(true);
-    for (const int language : {0, 1, 2, 5, 9}) {
-      for (const std::string& name : DialogShotNames()) {
-        bool whole = true;
-        const QImage image =
-            RenderDialogShot(name, language, form.DialogPictures(), [&](const QWidget& dialog) {
-              const auto clipped = FindClippedTexts(dialog);
-              whole = clipped.empty();
-              if (!whole) std::fputs(DescribeClippedTexts(clipped).c_str(), stderr);
-            });
-        QString file = out + QLatin1Char('/') + QString::fromStdString(name);
-        if (language != 0) file += QLatin1Char('-') + QString::number(language);
-        const bool saved = image.save(file + QStringLiteral(".png"));
-        std::printf("%s %s.png%s\n", saved ? "wrote" : "FAILED", qPrintable(file),
-                    whole ? "" : " (texts not shown whole)");
-        ok = saved && whole && ok;
-      }
+  return ok;
+}
+
+// The options dialog's changes on the open small menu screen.
+bool ShootOptionChanges(const QString& out) {
+  const auto window = OpenWindow(false);
+  if (!window) return false;
+  TForm1& form = *window;
+  form.FormPaint();
+  form.FormKeyUp();
+  TSettings& settings = form.MutableSettings();
+  settings.Language = LanguageRussian;
+  SetLanguage(LanguageRussian);
+  form.OnLanguageChanged();
+  settings.NewButtons = true;
+  form.OnNewButtonsChanged();
+  bool ok = Save(form, out + QStringLiteral("/menu-options.png"));
+  SetLanguage(LanguageEnglish);
+  form.OnLanguageChanged();
+  settings.MainMenuDesign = 1;
+  if (form.OnDesignChanged()) ok = Save(form, out + QStringLiteral("/menu-purple.png")) && ok;
+  return ok;
+}
+
+// The menu in every other language at the smallest and the largest size.
+bool ShootMenuLanguages(const QString& out) {
+  const auto window = OpenWindow(true);
+  if (!window) return false;
+  TForm1& form = *window;
+  form.FormPaint();
+  form.FormKeyUp();
+  form.MutableSettings().FlyCards = false;
+  bool ok = true;
+  for (const int size : {1, 5}) {
+    form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
+    form.ApplyWindowSize();
+    for (int language = 1; language < LanguageCount; ++language) {
+      form.MutableSettings().Language = static_cast<uint8_t>(language);
+      SetLanguage(language);
+      form.OnLanguageChanged();
+      const QString suffix = QStringLiteral("-%1-%2.png").arg(size).arg(language);
+      ok = SaveWhole(form, out + QStringLiteral("/menu") + suffix) && ok;
     }
   }
+  SetLanguage(LanguageEnglish);
+  return ok;
+}
+
+// Every dialog in each look with the pictures the window gives them.
+bool ShootDialogs(const QString& out) {
+  const auto window = OpenWindow(false);
+  if (!window) return false;
+  bool ok = true;
+  for (const int language : {0, 1, 2, 5, 9}) {
+    for (const std::string& name : DialogShotNames()) {
+      bool whole = true;
+      const QImage image =
+          RenderDialogShot(name, language, window->DialogPictures(), [&](const QWidget& dialog) {
+            const auto clipped = FindClippedTexts(dialog);
+            whole = clipped.empty();
+            if (!whole) std::fputs(DescribeClippedTexts(clipped).c_str(), stderr);
+          });
+      QString file = out + QLatin1Char('/') + QString::fromStdString(name);
+      if (language != 0) file += QLatin1Char('-') + QString::number(language);
+      const bool saved = image.save(file + QStringLiteral(".png"));
+      std::printf("%s %s.png%s\n", saved ? "wrote" : "FAILED", qPrintable(file),
+                  whole ? "" : " (texts not shown whole)");
+      ok = saved && whole && ok;
+    }
+  }
+  return ok;
+}
+
+}  // namespace
+}  // namespace dorvessa
+
+int main(int argc, char* argv[]) {
+  using namespace dorvessa;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: dorvessa4-shot OUTDIR\n");
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
+  QApplication app(argc, argv);
+  SubstituteProgramFonts();
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(out);
+  bool ok = ShootScreens(out);
+  ok = ShootOptionChanges(out) && ok;
+  ok = ShootMenuLanguages(out) && ok;
+  ok = ShootDialogs(out) && ok;
   return ok ? 0 : 1;
 }
