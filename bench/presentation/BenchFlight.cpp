@@ -1,8 +1,8 @@
 // Drawing the frames of a card flight at each window size: the card's last place is restored
 // from the clean table and the card drawn at its next place, as the window does before it
-// shows the frame's rectangle. Items per second are frames per second of drawing alone (the
-// screen's own copy is not included). Needs the built libraries of the data folder (deck 3,
-// a library deck, gives the large windows their large pictures).
+// shows the frame's rectangle. Items per second are frames per second of drawing alone, by the
+// clock (the screen's own copy is not included). Needs the built libraries of the data folder
+// (deck 3, a library deck, gives the large windows their large pictures).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -44,7 +44,7 @@ void BM_FlightFrames(benchmark::State& state) {
   }
   const TTableLayout layout = LayoutTable(scale, choice.WideDeck);
   const TTableView view(layout, assets);
-  const QImage clean = assets.Background().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QImage clean = assets.Background().convertToFormat(QImage::Format_RGB32);
   QImage frame = clean.copy();
   const int w = layout.Card.CardW, h = layout.Card.CardH;
   const TPoint from = HandCardPositions(layout, 3, 4, 0).front();
@@ -69,7 +69,7 @@ void BM_FlightFrames(benchmark::State& state) {
   state.SetItemsProcessed(frames);
   state.counters["table_px"] = scale.TableWidth * scale.TableHeight;
 }
-BENCHMARK(BM_FlightFrames)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlightFrames)->DenseRange(1, 5)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 }  // namespace dorvessa

@@ -13,6 +13,13 @@ namespace dorvessa {
 namespace {
 
 constexpr QSize SmallCard{69, 94};
+
+// A card picture in the format the painter draws without converting it on every flight frame.
+QImage Drawable(const QImage& image) {
+  if (image.isNull()) return image;
+  return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32);
+}
 constexpr QRgb Silver = 0xFFC0C0C0u;
 
 QImage ToImage(const std::optional<TPicture>& picture) {
@@ -107,7 +114,7 @@ bool TAssets::LoadCardFaces(TAssetChoice& c) {
       }
       if (small) face = Small(face);
     }
-    (small ? FSmallFaces : FLargeFaces)[static_cast<std::size_t>(n)] = face;
+    (small ? FSmallFaces : FLargeFaces)[static_cast<std::size_t>(n)] = Drawable(face);
   }
   for (int suit = 1; suit <= 4; ++suit) {
     const auto i = static_cast<std::size_t>(suit);
@@ -154,7 +161,7 @@ bool TAssets::LoadCardBacks(TAssetChoice& c) {
         if (small) back = Small(back);
       }
     }
-    (small ? FSmallBacks : FLargeBacks)[static_cast<std::size_t>(b)] = back;
+    (small ? FSmallBacks : FLargeBacks)[static_cast<std::size_t>(b)] = Drawable(back);
   }
   FBackPicture = std::clamp(c.BackPicture, 1, BackCount(c.DeckBack));
   return ok;

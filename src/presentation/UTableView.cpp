@@ -181,7 +181,9 @@ const QImage& TTableView::ScaledCard(const QImage& picture, int w, int h,
       }
     }
   }
-  return FScaledCache.emplace(key, std::move(scaled)).first->second;
+  // Kept in the painter's own format: drawn as it is, without a conversion on every frame.
+  return FScaledCache.emplace(key, scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+      .first->second;
 }
 
 void TTableView::DrawScaledCard(QPainter& p, int x, int y, const QImage& picture, int w, int h,
