@@ -265,6 +265,15 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
   UpdateCursor(event->position().toPoint());
 }
 
+void TForm1::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  // The deal picture lies at the window's edge: leaving the window leaves the picture too.
+  if (FDealInfoShown) {
+    CloseHintBalloons();
+    FDealInfoShown = false;
+  }
+}
+
 void TForm1::UpdateCursor(const QPoint& at) {
   const bool inGame = !FMenuShown && !FTitleShown && FState.GameRunning;
   if (FDealInfoShown && !(inGame && Inside(FLayout.DealCounter, at))) {
