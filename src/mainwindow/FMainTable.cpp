@@ -367,6 +367,7 @@ void TForm1::ImageCards4MouseUp(Qt::MouseButton button, int x, int) {
   }
   if (button != Qt::LeftButton) return;
   TBusy busy(FBusyDepth);
+  if (HandClickAccepted(FState, p)) CloseHintBalloons();  // a card move closes any balloon
   if (PickHandCard(FState, p)) RefreshTable();
   ImageCards4MouseMove(x, 0);
 }
@@ -388,6 +389,7 @@ void TForm1::ImageStolMouseUp(Qt::MouseButton button, int x, int y) {
   }
   if (button != Qt::LeftButton) return;
   TBusy busy(FBusyDepth);
+  if (TableClickAt(FState, slot) != TTableClick::None) CloseHintBalloons();
   if (ClickTable(FState, slot) != TTableClick::None) RefreshTable();
   ImageStolMouseMove(x, y);
 }
