@@ -348,7 +348,8 @@ void TForm1::ImageKonMouseEnter(const QPoint&) {
     lines << RecordsMessageText(TRecordsMessage().Word(label)) + QLatin1Char(' ') +
                  QString::fromStdString(value);
   }
-  // The balloon points at the deal picture from below its right half.
+  // The balloon asks to stand above the deal picture to its left; near the screen's left edge
+  // there is no room there and it takes the next side that has some (above to the right).
   const TRect& r = FLayout.DealCounter;
   FDealAnchor->setGeometry(r.Left, r.Top, r.Width, r.Height);
   ShowInfoBalloon(WordText(Words::InformationAboutGame), lines.join(QLatin1Char('\n')), FDealAnchor,
