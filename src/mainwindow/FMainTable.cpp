@@ -265,6 +265,15 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
   UpdateCursor(event->position().toPoint());
 }
 
+void TForm1::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  // The deal picture lies at the window's edge: leaving the window leaves the picture too.
+  if (FDealInfoShown) {
+    CloseHintBalloons();
+    FDealInfoShown = false;
+  }
+}
+
 void TForm1::UpdateCursor(const QPoint& at) {
   const bool inGame = !FMenuShown && !FTitleShown && FState.GameRunning;
   if (FDealInfoShown && !(inGame && Inside(FLayout.DealCounter, at))) {
@@ -339,7 +348,8 @@ void TForm1::ImageKonMouseEnter(const QPoint&) {
     lines << RecordsMessageText(TRecordsMessage().Word(label)) + QLatin1Char(' ') +
                  QString::fromStdString(value);
   }
-  // The balloon points at the deal picture from below its right half.
+  // The balloon asks to stand above the deal picture to its left; near the screen's left edge
+  // there is no room there and it takes the next side that has some (above to the right).
   const TRect& r = FLayout.DealCounter;
   FDealAnchor->setGeometry(r.Left, r.Top, r.Width, r.Height);
   ShowInfoBalloon(WordText(Words::InformationAboutGame), lines.join(QLatin1Char('\n')), FDealAnchor,
@@ -358,6 +368,7 @@ void TForm1::ImageCards4MouseUp(Qt::MouseButton button, int x, int) {
   }
   if (button != Qt::LeftButton) return;
   TBusy busy(FBusyDepth);
+  if (HandClickAccepted(FState, p)) CloseHintBalloons();  // a card move closes any balloon
   if (PickHandCard(FState, p)) RefreshTable();
   ImageCards4MouseMove(x, 0);
 }
@@ -379,6 +390,7 @@ void TForm1::ImageStolMouseUp(Qt::MouseButton button, int x, int y) {
   }
   if (button != Qt::LeftButton) return;
   TBusy busy(FBusyDepth);
+  if (TableClickAt(FState, slot) != TTableClick::None) CloseHintBalloons();
   if (ClickTable(FState, slot) != TTableClick::None) RefreshTable();
   ImageStolMouseMove(x, y);
 }

@@ -57,7 +57,8 @@ QImage PaintButtonSkin(const TButtonPictures& pictures, const TButtonLook& look,
 
   QPainter p(&out);
   // Loads one piece, recoloured; with bilinear resizing it arrives at its target size, else it
-  // is stretched plainly when drawn.
+  // is stretched plainly when drawn. The 2-pixel middle is resized to its height the same way
+  // as the caps, not just stretched, so its rows meet theirs at the seams.
   const auto draw = [&](const char* suffix, const QRect& target) {
     const QImage source = pictures ? pictures(std::string(skin.FStem) + suffix) : QImage();
     if (source.isNull()) {

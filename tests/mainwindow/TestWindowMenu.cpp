@@ -154,7 +154,7 @@ TEST_F(TWindowFixture, GamesAreRecordedInTheSmallWindowOnly) {
 }
 
 // The deal picture shows the deal information in a balloon while the mouse is over it, once
-// per visit; leaving the picture closes it.
+// per visit; leaving the picture, onto the table or out of the window, closes it.
 TEST_F(TWindowFixture, DealPictureShowsItsInformationBalloon) {
   TForm1& form = Open();
   FDialogs->Welcome.push_back({true, "Vera", "v"});
@@ -175,6 +175,13 @@ TEST_F(TWindowFixture, DealPictureShowsItsInformationBalloon) {
   QTest::mouseMove(&form, QPoint(table.Left + table.Width / 2, table.Top + table.Height / 2));
   EXPECT_TRUE(TALHintBalloon::Open().empty());
   QTest::mouseMove(&form, over);
+  EXPECT_EQ(TALHintBalloon::Open().size(), 1u);
+  // Straight out of the window (the picture lies at its edge) closes it too, and coming back
+  // is a new visit.
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&form, &leave);
+  EXPECT_TRUE(TALHintBalloon::Open().empty());
+  QTest::mouseMove(&form, over + QPoint(0, 1));
   EXPECT_EQ(TALHintBalloon::Open().size(), 1u);
   CloseHintBalloons();
   FDialogs->YesNo.push_back(true);

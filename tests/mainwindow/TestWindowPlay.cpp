@@ -98,6 +98,45 @@ TEST_F(TRefusedClicks, PickingPuttingBackAndTakingWork) {
   EXPECT_EQ(form.State().Turn, 1);
 }
 
+// A card move on the hand or the table closes an open balloon first; a refused click leaves
+// it standing.
+TEST_F(TRefusedClicks, CardMovesCloseAnOpenBalloon) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Prepare;
+    std::function<void()> Click;
+    bool Closes;
+  };
+  const auto quiet = [&] { return CapturingAndNot().second; };
+  const auto capturing = [&] { return CapturingAndNot().first; };
+  const std::vector<TCase> cases = {
+      {"picking a hand card", [] {}, [&] { ClickAt(HandCardPoint(quiet())); }, true},
+      {"laying it on an empty slot", [&] { ClickAt(HandCardPoint(quiet())); },
+       [&] { ClickAt(SlotPoint(3)); }, true},
+      {"playing it to the centre", [&] { ClickAt(HandCardPoint(capturing())); },
+       [&] { ClickAt(SlotPoint(CentreSlot)); }, true},
+      {"marking a table card",
+       [&] {
+         ClickAt(HandCardPoint(capturing()));
+         ClickAt(SlotPoint(CentreSlot));
+       },
+       [&] { ClickAt(SlotPoint(1)); }, true},
+      {"a refused click on an occupied slot", [&] { ClickAt(HandCardPoint(quiet())); },
+       [&] { ClickAt(SlotPoint(1)); }, false},
+  };
+  for (const TCase& c : cases) {
+    SetUpDeal();
+    Click(FForm->Button7);
+    c.Prepare();
+    ShowInfoBalloon(QStringLiteral("Title"), QStringLiteral("Text"), FForm->Button8,
+                    TALHintBalloonArrowPosition::bapTopRight);
+    ASSERT_EQ(TALHintBalloon::Open().size(), 1u) << c.Name;
+    c.Click();
+    EXPECT_EQ(TALHintBalloon::Open().empty(), c.Closes) << c.Name;
+    CloseHintBalloons();
+  }
+}
+
 // The pointing hand shows exactly where a left click would be taken.
 TEST_F(TRefusedClicks, CursorShowsWhereAClickIsTaken) {
   SetUpDeal();
