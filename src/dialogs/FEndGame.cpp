@@ -149,7 +149,9 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   FResult->SetFrames(FContext.Frames(FContent.Animation), FContent.AnimationLoops,
                      FContent.StillFrame - 1, run);
   FCorner = new TAnimationBox(QSize(60, 75), this);
-  if (!FContent.CornerAnimation.empty()) FCorner->SetFrames(CornerFrames(purple), true, 0, run);
+  if (!FContent.CornerAnimation.empty())
+    FCorner->SetFrames(ModeAnimationFrames(FContext, FContent.CornerAnimation, purple), true, 0,
+                       run);
   FAccount = new TAnimationBox(QSize(32, 32), this);
   if (FContent.AccountIcon) FAccount->SetPictures({FContext.Picture("Account48")});
   FMedal = new TAnimationBox(QSize(120, 150), this);
@@ -264,18 +266,6 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
     FAccount->move(okLeft + okWidth + 20, okTop + okHeight / 2 - 16);
   const int rowBottom = cornerBelow ? rowTop + 75 : okTop + okHeight;
   setFixedSize(EndGameWidth, rowBottom + (purple ? PurpleSide : 12));
-}
-
-std::vector<TDialogPictures::TFrame> TFormEndGame::CornerFrames(bool purple) const {
-  // The purple look takes the mode animations of the dialog graphics library: "GClubB" is
-  // "GifB" there, "GClubF" "GifF", "GClubG" "GifG".
-  const TAssets* assets = FContext.Pictures ? FContext.Pictures->Assets() : nullptr;
-  if (purple && assets && FContent.CornerAnimation.size() == 6) {
-    const std::string name = "Gif" + FContent.CornerAnimation.substr(5);
-    if (const auto animation = assets->LoadLibraryGif(name, DialogGraphicsLibrary))
-      return DialogFrames(*animation);
-  }
-  return FContext.Frames(FContent.CornerAnimation);
 }
 
 int TFormEndGame::CurrentFrame() const {

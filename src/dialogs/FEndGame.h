@@ -85,8 +85,6 @@ class TFormEndGame : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The corner's mode animation: the own archive's, or the library's in the purple look.
-  std::vector<TDialogPictures::TFrame> CornerFrames(bool purple) const;
   TEndGameInput FInput;
   TDialogContext FContext;
   TEndGameContent FContent;
