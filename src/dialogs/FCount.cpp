@@ -69,6 +69,18 @@ std::array<const char*, 2> CountAnimationNames(TPlayMode mode) {
   return {"", ""};
 }
 
+std::vector<TDialogPictures::TFrame> ModeAnimationFrames(const TDialogContext& context,
+                                                         std::string_view name, bool purple) {
+  const TAssets* assets = context.Pictures ? context.Pictures->Assets() : nullptr;
+  constexpr std::string_view own = "GClub";
+  if (purple && assets && name.size() == own.size() + 1 && name.substr(0, own.size()) == own) {
+    const std::string libraryName = "Gif" + std::string(name.substr(own.size()));
+    if (const auto animation = assets->LoadLibraryGif(libraryName, DialogGraphicsLibrary))
+      return DialogFrames(*animation);
+  }
+  return context.Frames(name);
+}
+
 QSize CountWindowSize(bool purple, QSize background, int auxDesign) {
   if (purple && !background.isEmpty()) return background;
   switch (auxDesign) {
@@ -110,12 +122,18 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   FRight = new TAnimationBox(QSize(60, 75), this);
   FLamp = new TAnimationBox(QSize(48, 48), this);
   const bool run = FContext.Look.GifAnimation;
-  FLeft->SetFrames(FContext.Frames(names[0]), true, 0, run);
-  if (*names[1]) FRight->SetFrames(FContext.Frames(names[1]), true, 0, run);
+  FLeft->SetFrames(ModeAnimationFrames(FContext, names[0], purple), true, 0, run);
+  if (*names[1]) FRight->SetFrames(ModeAnimationFrames(FContext, names[1], purple), true, 0, run);
   FLamp->SetPictures({LampPicture(FContext, accountLamp)});
+  FCounter = new TAnimationBox(CountCounterSize, this);
+  const TAssets* assets = FContext.Pictures ? FContext.Pictures->Assets() : nullptr;
+  if (purple && assets)
+    if (const auto counter = assets->LoadLibraryGif("GGenCount", DialogGraphicsLibrary))
+      FCounter->SetFrames(DialogFrames(*counter), true, 0, run);
   // Boxes without a picture give their place to the others.
   FLeft->setVisible(FLeft->HasPicture());
   FRight->setVisible(FRight->HasPicture());
+  FCounter->setVisible(FCounter->HasPicture());
 
   auto* top = new QHBoxLayout;
   if (!purple) top->addWidget(FLeft);
@@ -160,7 +178,8 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   FOk->setDefault(true);
   connect(FOk, &QPushButton::clicked, this, &QDialog::accept);
   // "Ok" in the middle whatever stands at the sides: the lamp (and in the purple look the
-  // first animation) on the left, the second animation on the right.
+  // first animation) on the left, in the purple look the second animation and the counter on
+  // the right.
   auto* bottom = new QGridLayout;
   bottom->setHorizontalSpacing(10);
   auto* left = new QHBoxLayout;
@@ -170,11 +189,19 @@ TFormCount::TFormCount(const TCount& count, const std::string& playerName, TPlay
   left->addStretch();
   bottom->addLayout(left, 0, 0);
   bottom->addWidget(FOk, 0, 1, Qt::AlignCenter);
-  if (purple) bottom->addWidget(FRight, 0, 2, Qt::AlignRight | Qt::AlignBottom);
+  auto* right = new QHBoxLayout;
+  right->setSpacing(10);
+  right->addStretch();
+  if (purple) {
+    right->addWidget(FRight, 0, Qt::AlignBottom);
+    right->addWidget(FCounter, 0, Qt::AlignBottom);
+  }
+  bottom->addLayout(right, 0, 2);
   bottom->setColumnStretch(0, 1);
   bottom->setColumnStretch(2, 1);
-  bottom->setColumnMinimumWidth(0, purple ? 48 + 10 + 60 : 48);
-  bottom->setColumnMinimumWidth(2, purple ? 48 + 10 + 60 : 48);
+  const int side = purple ? 60 + 10 + CountCounterSize.width() : 48;
+  bottom->setColumnMinimumWidth(0, side);
+  bottom->setColumnMinimumWidth(2, side);
 
   auto* column = new QVBoxLayout(this);
   // The purple background's gold frame and corner flourishes stay clear of the controls.

@@ -4,10 +4,13 @@
 // TCount in the order general number, number in cycle, initial score, current score, general
 // score, initial rating, current rating; the account lamp and the mode animations (60 x 75)
 // when the pictures hold them: beside the header in the grey looks, beside "Ok" in the purple
-// one, whose caption band belongs to the title and the dialog's animated icon. "Ok" closes it.
+// one, whose caption band belongs to the title and the dialog's animated icon, and which
+// adds the library's counter animation beside the second one. "Ok" closes it.
 // The caller fills the TCount (FillCount and its siblings) and plays the window-open sound.
 
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include <QDialog>
 #include <QSize>
@@ -29,6 +32,13 @@ enum class TPlayMode { Club, Account, Tourney, Net };
 // "GClubA"/"GClubB" (account), "GClubC"/"GClubF" (club), "GClubE" (tournament), "GClubG"
 // (network): the animations of the corner; an empty name for none.
 std::array<const char*, 2> CountAnimationNames(TPlayMode mode);
+// The frames of a mode animation ("GClubA".."GClubG") in a look: the purple look takes the
+// dialog graphics library's own versions on its stage ("GifA".."GifG"); the program's
+// resources give them otherwise, and where the library does not hold one.
+std::vector<TDialogPictures::TFrame> ModeAnimationFrames(const TDialogContext& context,
+                                                         std::string_view name, bool purple);
+// The purple look's counter beside the figures, "GGenCount" of the dialog graphics library.
+inline constexpr QSize CountCounterSize{100, 100};
 // The window's size in a look before its contents are measured: the purple background as
 // stored; in the grey looks 510, 525 or 560 pixels high for the concise, aristocratic and
 // ribbon designs (AuxDesign 1, 2, 3; any other value as 2), wide enough for the widest
@@ -63,9 +73,10 @@ class TFormCount : public QDialog {
   TDialogHeader* FHeader = nullptr;
   std::array<QLabel*, 7> FLabels{};
   std::array<QLabel*, 7> FValues{};
-  TAnimationBox* FLeft = nullptr;   // first mode animation
-  TAnimationBox* FRight = nullptr;  // second mode animation
-  TAnimationBox* FLamp = nullptr;   // account icon with its lamp
+  TAnimationBox* FLeft = nullptr;     // first mode animation
+  TAnimationBox* FRight = nullptr;    // second mode animation
+  TAnimationBox* FLamp = nullptr;     // account icon with its lamp
+  TAnimationBox* FCounter = nullptr;  // the purple look's counter
   QPushButton* FOk = nullptr;
 };
 

@@ -125,6 +125,11 @@ TEndGameContent EndGameContent(const TEndGameInput& input) {
   return c;
 }
 
+QColor EndLineColour(const TEndLine& line, bool purple) {
+  if (!purple) return line.Colour;
+  return line.Colour == Green ? QColor(0x66, 0xFF, 0x66) : QColor(0xFF, 0xFF, 0x00);
+}
+
 TEndGamePlaces EndGamePlaces(bool reward, int shift) {
   TEndGamePlaces places =
       reward ? TEndGamePlaces{{80, 120, 160, 200}, 240} : TEndGamePlaces{{100, 175, 250, 325}, 370};
@@ -149,7 +154,9 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   FResult->SetFrames(FContext.Frames(FContent.Animation), FContent.AnimationLoops,
                      FContent.StillFrame - 1, run);
   FCorner = new TAnimationBox(QSize(60, 75), this);
-  if (!FContent.CornerAnimation.empty()) FCorner->SetFrames(CornerFrames(purple), true, 0, run);
+  if (!FContent.CornerAnimation.empty())
+    FCorner->SetFrames(ModeAnimationFrames(FContext, FContent.CornerAnimation, purple), true, 0,
+                       run);
   FAccount = new TAnimationBox(QSize(32, 32), this);
   if (FContent.AccountIcon) FAccount->SetPictures({FContext.Picture("Account48")});
   FMedal = new TAnimationBox(QSize(120, 150), this);
@@ -194,6 +201,9 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   const int shift = std::max(0, topBottom + 20 - EndGamePlaces(true, 0).LineTops[0]);
   const TEndGamePlaces places = EndGamePlaces(reward, shift);
   QFrame* sheet = MakeSheet(this);
+  // The purple look writes straight on its background, in yellow and green.
+  if (purple)
+    sheet->setStyleSheet(QStringLiteral("#DialogSheet { background: transparent; border: none; }"));
   const int sheetTop = places.LineTops[0] - 12;
   sheet->setGeometry(side, sheetTop, EndGameWidth - 2 * side, places.MedalTop - 10 - sheetTop);
   const int textWidth = sheet->width() - 32;
@@ -206,7 +216,7 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
     while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(line.Text) > textWidth)
       font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
-    SetTextColour(label, line.Colour);
+    SetTextColour(label, EndLineColour(line, purple));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // Letters from a fall-back font (Cyrillic, Chinese) may stand taller than the font's own.
     const int height = std::max(QFontMetrics(font).height(), label->sizeHint().height());
@@ -233,8 +243,10 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   if (reward) {
     // The reward line between the two reward pictures.
     auto* line = new QLabel(FContent.RewardLine, this);
+    FRewardLine = line;
+    FRewardColour = EndLineColour({FContent.RewardLine, 28, Green}, purple);
     line->setFont(FContext.RoleFont(2, 28, true));
-    SetTextColour(line, Green);
+    SetTextColour(line, FRewardColour);
     line->setAlignment(Qt::AlignCenter);
     line->setWordWrap(true);
     const int room = EndGameWidth - 2 * side - 2 * (128 + 12);
@@ -266,24 +278,14 @@ TFormEndGame::TFormEndGame(const TEndGameInput& input, const TDialogContext& con
   setFixedSize(EndGameWidth, rowBottom + (purple ? PurpleSide : 12));
 }
 
-std::vector<TDialogPictures::TFrame> TFormEndGame::CornerFrames(bool purple) const {
-  // The purple look takes the mode animations of the dialog graphics library: "GClubB" is
-  // "GifB" there, "GClubF" "GifF", "GClubG" "GifG".
-  const TAssets* assets = FContext.Pictures ? FContext.Pictures->Assets() : nullptr;
-  if (purple && assets && FContent.CornerAnimation.size() == 6) {
-    const std::string name = "Gif" + FContent.CornerAnimation.substr(5);
-    if (const auto animation = assets->LoadLibraryGif(name, DialogGraphicsLibrary))
-      return DialogFrames(*animation);
-  }
-  return FContext.Frames(FContent.CornerAnimation);
-}
-
 int TFormEndGame::CurrentFrame() const {
   return FResult->CurrentFrame();
 }
 
 void TFormEndGame::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The purple look lightens the texts on its face when it is shown; the reward keeps green.
+  if (FRewardLine) SetTextColour(FRewardLine, FRewardColour);
   if (FSoundPlayed) return;
   FSoundPlayed = true;
   FContext.Play(FContent.Sound);

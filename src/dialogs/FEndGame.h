@@ -19,6 +19,7 @@
 #include "UClubMembers.h"
 #include "UDialogKit.h"
 
+class QLabel;
 class QPushButton;
 
 namespace dorvessa {
@@ -54,6 +55,9 @@ struct TEndGameContent {
 };
 // The content in the current language.
 TEndGameContent EndGameContent(const TEndGameInput& input);
+// The colour a line is written in: its own in the grey looks (on the paper sheet); the purple
+// look writes on its background in yellow, the result lines in green.
+QColor EndLineColour(const TEndLine& line, bool purple);
 
 // Where the texts and the medal stand (tops in the dialog's pixels, written for a header
 // that ends above 80): the lines at 100, 175, 250 and 325 and the medal at 370; with a reward
@@ -85,8 +89,6 @@ class TFormEndGame : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // The corner's mode animation: the own archive's, or the library's in the purple look.
-  std::vector<TDialogPictures::TFrame> CornerFrames(bool purple) const;
   TEndGameInput FInput;
   TDialogContext FContext;
   TEndGameContent FContent;
@@ -96,6 +98,8 @@ class TFormEndGame : public QDialog {
   TAnimationBox* FCorner = nullptr;  // mode animation
   TAnimationBox* FAccount = nullptr;
   TAnimationBox* FReward = nullptr;
+  QLabel* FRewardLine = nullptr;
+  QColor FRewardColour;
   QPushButton* FOk = nullptr;
 };
 

@@ -126,6 +126,9 @@ TDialogContext TForm1::DialogContext() {
   context.Pictures = FDialogPictures.get();
   context.Look = DialogLookOf(FSettings);
   context.LibraryMissing = [this] { DialogLibraryMissing(); };
+  // The dialogs whose "Ok" salutes (the end of the game, the options) fire the buttons'
+  // firework at the pointer.
+  if (FSettings.SaluteButtons) context.Firework = [this] { SaluteButton(); };
   return context;
 }
 

@@ -257,7 +257,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
     if (gameScore < 0) PlaySound("WKoBads");
   }
   if (FSession.CycleComplete) {
-    FDialogs->ShowEndGame(this, end.Place);
+    FDialogs->ShowEndGame(this, end.Place, {FState.NetGame, FState.AccountState});
   }
   BackToMenu();
 }
@@ -295,7 +295,8 @@ void TForm1::GenCountClick() {
   TBusy busy(FBusyDepth);  // the game waits while the dialog is open
   if (!FState.GameRunning || FMenuShown) return;
   PlaySound("WOpenFo");
-  FDialogs->ShowGameInformation(this, FillCount(FSession, FState), FSession.PlayerName);
+  FDialogs->ShowGameInformation(this, FillCount(FSession, FState), FSession.PlayerName,
+                                {FState.NetGame, FState.AccountState});
 }
 
 void TForm1::ChangeNameClick() {

@@ -24,9 +24,10 @@ std::optional<TWelcomeAnswer> TScriptedDialogs::AskNewName(QWidget*, const std::
   return answer;
 }
 
-void TScriptedDialogs::ShowGameInformation(QWidget*, const TCount& count,
-                                           const std::string& player) {
+void TScriptedDialogs::ShowGameInformation(QWidget*, const TCount& count, const std::string& player,
+                                           const TPlaySituation& situation) {
   Log.push_back("GameInformation");
+  LastSituation = situation;
   Texts.push_back(QtFromCp1251(player));
   LastCount = count;
 }
@@ -55,8 +56,10 @@ void TScriptedDialogs::ShowNameChanged(QWidget*, const QString& name) {
   Texts.push_back(name);
 }
 
-void TScriptedDialogs::ShowEndGame(QWidget*, const TCycleEntry& place) {
+void TScriptedDialogs::ShowEndGame(QWidget*, const TCycleEntry& place,
+                                   const TPlaySituation& situation) {
   Log.push_back("EndGame");
+  LastSituation = situation;
   LastPlace = place;
 }
 

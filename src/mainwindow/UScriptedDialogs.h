@@ -24,10 +24,12 @@ class TScriptedDialogs : public TWindowDialogs {
   std::function<void(TSettings&, TOptionsHost&)> Options;
   TCount LastCount;
   TCycleEntry LastPlace;
+  TPlaySituation LastSituation;  // of the last game information or end-of-game window
 
   TWelcomeAnswer OpenWelcome(QWidget*, int slot, const std::string&, const std::string&) override;
   std::optional<TWelcomeAnswer> AskNewName(QWidget*, const std::string&) override;
-  void ShowGameInformation(QWidget*, const TCount& count, const std::string& player) override;
+  void ShowGameInformation(QWidget*, const TCount& count, const std::string& player,
+                           const TPlaySituation& situation) override;
   bool AskAbandonGame(QWidget*) override { return Answer(); }
   bool AskLeaveGame(QWidget*) override { return Answer(); }
   void ShowRecordsMessage(QWidget*, const TRecordsMessage& message) override;
@@ -39,7 +41,7 @@ class TScriptedDialogs : public TWindowDialogs {
   }
   void OpenSpeed(QWidget*, TSettings&) override { Log.push_back("Speed"); }
   void ShowLogInFirst(QWidget*) override { Log.push_back("LogInFirst"); }
-  void ShowEndGame(QWidget*, const TCycleEntry& place) override;
+  void ShowEndGame(QWidget*, const TCycleEntry& place, const TPlaySituation& situation) override;
   void ShowHelp(QWidget*) override { Log.push_back("Help"); }
   void ShowAbout(QWidget*) override { Log.push_back("About"); }
   void OpenOptions(QWidget*, TSettings& settings, TOptionsHost& host) override {

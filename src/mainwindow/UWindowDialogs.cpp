@@ -1,5 +1,6 @@
 #include "UWindowDialogs.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "FAbout.h"
@@ -36,9 +37,10 @@ class TGameDialogs : public TWindowDialogs {
     return TWelcomeAnswer{true, result.Name, result.Password};
   }
 
-  void ShowGameInformation(QWidget* parent, const TCount& count,
-                           const std::string& playerName) override {
-    TFormCount form(count, playerName, TPlayMode::Club, 1, CurrentContext(), parent);
+  void ShowGameInformation(QWidget* parent, const TCount& count, const std::string& playerName,
+                           const TPlaySituation& situation) override {
+    TFormCount form(count, playerName, PlayModeOf(situation), AccountLampOf(situation),
+                    CurrentContext(), parent);
     form.exec();
   }
 
@@ -63,8 +65,10 @@ class TGameDialogs : public TWindowDialogs {
     OpenSpeedDialog(parent, settings, CurrentContext());
   }
 
-  void ShowEndGame(QWidget* parent, const TCycleEntry& place) override {
-    TFormEndGame form(ClubEndGameInput(place, false, false), CurrentContext(), parent);
+  void ShowEndGame(QWidget* parent, const TCycleEntry& place,
+                   const TPlaySituation& situation) override {
+    TFormEndGame form(ClubEndGameInput(place, situation.NetGame, situation.AccountState >= 2),
+                      CurrentContext(), parent);
     form.exec();
   }
 
@@ -89,6 +93,15 @@ class TGameDialogs : public TWindowDialogs {
 };
 
 }  // namespace
+
+TPlayMode PlayModeOf(const TPlaySituation& situation) {
+  if (situation.NetGame) return TPlayMode::Net;
+  return situation.AccountState == 3 ? TPlayMode::Account : TPlayMode::Club;
+}
+
+int AccountLampOf(const TPlaySituation& situation) {
+  return std::clamp(situation.AccountState, 1, 3);
+}
 
 std::unique_ptr<TWindowDialogs> MakeWindowDialogs() {
   return std::make_unique<TGameDialogs>();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "FCount.h"
 #include "UClubMembers.h"
 #include "UDialogKit.h"
 #include "USession.h"
@@ -23,6 +24,15 @@ struct TWelcomeAnswer {
   std::string Name;
   std::string Password;
 };
+// Who plays, for what the game information and end-of-game windows show by it.
+struct TPlaySituation {
+  bool NetGame = false;
+  int AccountState = 1;  // 1 logged out, 2 logged in, 3 account game running
+};
+// The kind of game for the windows' mode animations: network, account game or club.
+TPlayMode PlayModeOf(const TPlaySituation& situation);
+// The account lamp (1 red, 2 yellow, 3 green) for the account state.
+int AccountLampOf(const TPlaySituation& situation);
 class TWindowDialogs {
  public:
   virtual ~TWindowDialogs() = default;
@@ -36,7 +46,8 @@ class TWindowDialogs {
   // "To change a name": the new name and password, nothing when cancelled.
   virtual std::optional<TWelcomeAnswer> AskNewName(QWidget* parent, const std::string& current) = 0;
   virtual void ShowGameInformation(QWidget* parent, const TCount& count,
-                                   const std::string& playerName) = 0;
+                                   const std::string& playerName,
+                                   const TPlaySituation& situation) = 0;
   // Yes/No questions of the main window.
   virtual bool AskAbandonGame(QWidget* parent) = 0;
   virtual bool AskLeaveGame(QWidget* parent) = 0;
@@ -52,7 +63,8 @@ class TWindowDialogs {
   virtual void OpenSpeed(QWidget* parent, TSettings& settings) = 0;
   // The end of a 20-deal cycle: the place reached among the best cycles (0 none) and the
   // cycle score. Plays its own sound.
-  virtual void ShowEndGame(QWidget* parent, const TCycleEntry& place) = 0;
+  virtual void ShowEndGame(QWidget* parent, const TCycleEntry& place,
+                           const TPlaySituation& situation) = 0;
   virtual void ShowHelp(QWidget* parent) = 0;
   // The options dialog: edits the settings in place and tells the host of every change.
   virtual void OpenOptions(QWidget* parent, TSettings& settings, TOptionsHost& host) = 0;

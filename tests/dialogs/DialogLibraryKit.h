@@ -16,6 +16,7 @@
 #include "UDialogKit.h"
 #include "UDialogLookNames.h"
 #include "UDirectories.h"
+#include "UGifWrite.h"
 #include "UPictureWrite.h"
 
 namespace dorvessa::test {
@@ -37,8 +38,15 @@ class TGraphicsLibrary {
     QSize Background;
     std::string Icon;
   };
+  // An animation of the library: three frames of the size, all in one colour.
+  struct TGif {
+    std::string Name;
+    QSize Size;
+    QRgb Colour;
+  };
   // `withLibrary` false: the folder holds only the own archive.
-  TGraphicsLibrary(const std::vector<TDialog>& dialogs, bool withLibrary) {
+  TGraphicsLibrary(const std::vector<TDialog>& dialogs, bool withLibrary,
+                   const std::vector<TGif>& gifs = {}) {
     const std::filesystem::path folder = FDir.path().toStdString();
     QImage bar(150, 50, QImage::Format_ARGB32);
     bar.fill(QColor(0x90, 0x10, 0x20));
@@ -62,6 +70,14 @@ class TGraphicsLibrary {
             for (int x = 0; x < 48; ++x) strip.setPixel(48 * i + x, y, qRgb(0, 10 * i + 10, 0));
         entries.push_back(
             {std::string(ResRcData), Upper(IconStripName(d.Icon)), Encoded(strip, "PNG")});
+      }
+      for (const TGif& g : gifs) {
+        const TRgba colour{static_cast<uint8_t>(qRed(g.Colour)),
+                           static_cast<uint8_t>(qGreen(g.Colour)),
+                           static_cast<uint8_t>(qBlue(g.Colour)), 255};
+        const std::vector<TAnimationFrame> frames(
+            3, TAnimationFrame{TPicture(g.Size.width(), g.Size.height(), colour), 100});
+        entries.push_back({std::string(ResGif), Upper(g.Name), *EncodeAnimatedGif(frames)});
       }
       WriteResourceLibrary(folder / std::string(DialogGraphicsLibrary), entries);
     }

@@ -180,5 +180,75 @@ TEST(CountTest, PurpleLookTakesItsBackgroundAndLeavesTheIconFree) {
   EXPECT_EQ(animations, 2);
 }
 
+// The purple look shows the library's versions of the mode animations and its counter; what
+// the library does not hold comes from the program's own pictures, and the grey looks keep
+// to those.
+TEST(CountTest, PurpleLookTakesTheLibrarysAnimations) {
+  const QRgb libraryColour = qRgb(0xE0, 0x20, 0x20);
+  const QRgb counterColour = qRgb(0x20, 0xC0, 0x20);
+  struct TCase {
+    const char* What;
+    bool Purple;
+    std::vector<std::string> LibraryGifs;
+    std::vector<std::string> OwnAsked;  // mode animations taken from the own pictures
+    int LibraryBoxes;                   // 60 x 75 boxes showing the library's frames
+    bool Counter;
+  };
+  const TCase cases[] = {
+      {"purple, all in the library", true, {"GifC", "GifF", "GGenCount"}, {}, 2, true},
+      {"purple, the library lacks one", true, {"GifC", "GGenCount"}, {"GClubF"}, 1, true},
+      {"purple, no counter", true, {"GifC", "GifF"}, {}, 2, false},
+      {"grey", false, {"GifC", "GifF", "GGenCount"}, {"GClubC", "GClubF"}, 0, false},
+  };
+  SetLanguage(0);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::vector<test::TGraphicsLibrary::TGif> gifs;
+    for (const std::string& name : c.LibraryGifs)
+      gifs.push_back(name == "GGenCount"
+                         ? test::TGraphicsLibrary::TGif{name, CountCounterSize, counterColour}
+                         : test::TGraphicsLibrary::TGif{name, QSize(60, 75), libraryColour});
+    test::TGraphicsLibrary library({{"Count", QSize(520, 560), "COunt"}}, true, gifs);
+    test::TLibraryWithOwnPictures pictures(*library.Pictures());
+    pictures.Own.Animations = {{"GClubC", 3}, {"GClubF", 3}};
+    TDialogContext context;
+    context.Pictures = &pictures;
+    context.Look.PurpleDesign = c.Purple;
+    context.Look.GifAnimation = false;
+    TFormCount form(TCount{}, "Elena", TPlayMode::Club, 1, context);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    std::vector<std::string> ownAsked;
+    for (const std::string& name : pictures.Own.Asked)
+      if (name.rfind("GClub", 0) == 0) ownAsked.push_back(name);
+    EXPECT_EQ(ownAsked, c.OwnAsked);
+    int libraryBoxes = 0;
+    const TAnimationBox* counter = nullptr;
+    std::vector<QRect> shown;
+    for (TAnimationBox* box : form.findChildren<TAnimationBox*>()) {
+      if (box->isHidden()) continue;
+      shown.push_back(box->geometry());
+      const QRgb middle = box->grab().toImage().pixel(box->width() / 2, box->height() / 2);
+      if (box->size() == QSize(60, 75) && middle == libraryColour) ++libraryBoxes;
+      if (box->size() == CountCounterSize) {
+        counter = box;
+        EXPECT_EQ(middle, counterColour);
+      }
+    }
+    EXPECT_EQ(libraryBoxes, c.LibraryBoxes);
+    EXPECT_EQ(counter != nullptr, c.Counter);
+    if (!c.Purple) continue;
+    // Everything stands inside the gold frame, clear of the others and of "Ok".
+    const QRect inside = form.rect().adjusted(PurpleSide, PurpleBand, -PurpleSide, -PurpleSide);
+    shown.push_back(form.OkButton()->geometry());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_TRUE(inside.contains(shown[i])) << i;
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(shown[i].intersects(shown[j])) << i << " " << j;
+    }
+    EXPECT_EQ(form.size(), QSize(520, 560));
+  }
+}
+
 }  // namespace
 }  // namespace dorvessa

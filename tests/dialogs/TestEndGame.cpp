@@ -1,6 +1,8 @@
 // The end-of-game dialog: which texts, sizes, colours, pictures and sound each outcome gets,
 // and how its result animation runs or stands.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -333,6 +335,54 @@ TEST(EndGameTest, PurpleLookLeavesItsBandAndFrameToTheBackground) {
     const QRect inside = form.rect().adjusted(PurpleSide, PurpleBand, -PurpleSide, -PurpleSide);
     const TEndPlaces places = PlacesOf(form);
     ExpectApartInside(places, inside);
+  }
+}
+
+// The grey looks write each outcome in its colour on the paper sheet; the purple look writes
+// on its own background in yellow, the result and the reward in green.
+TEST(EndGameTest, TextColoursByLook) {
+  const QColor yellow(0xFF, 0xFF, 0x00);
+  const QColor lightGreen(0x66, 0xFF, 0x66);
+  const QColor green(0x00, 0x80, 0x00);
+  struct TCase {
+    bool Purple;
+    int Place;
+    int Reward;
+    QColor Text;    // every line but the result
+    QColor Result;  // the result line and the reward line
+  };
+  const TCase cases[] = {
+      {false, 1, 0, QColor(0x800080), green}, {false, 4, 0, QColor(0x800000), green},
+      {false, 0, 0, QColor(0x000080), green}, {true, 1, 0, yellow, lightGreen},
+      {true, 4, 25, yellow, lightGreen},      {true, 0, 0, yellow, lightGreen},
+  };
+  SetLanguage(0);
+  test::TGraphicsLibrary library({{"EndG", QSize(600, 450), "Tour"}}, true);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "purple " << c.Purple << ", place " << c.Place);
+    test::TLibraryWithOwnPictures pictures(*library.Pictures());
+    TDialogContext context;
+    context.Pictures = &pictures;
+    context.Look.PurpleDesign = c.Purple;
+    context.Look.GifAnimation = false;
+    const TPlayMode mode = c.Reward > 0 ? TPlayMode::Account : TPlayMode::Club;
+    TFormEndGame form({c.Place, 130, c.Reward, mode, false}, context);
+    form.setAttribute(Qt::WA_DontShowOnScreen);
+    form.show();
+    std::map<QString, QColor> drawn;
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+      label->ensurePolished();
+      drawn[label->text()] = label->palette().color(label->foregroundRole());
+    }
+    const auto& lines = form.Content().Lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      ASSERT_TRUE(drawn.count(lines[i].Text)) << lines[i].Text.toStdString();
+      EXPECT_EQ(drawn[lines[i].Text], i == 2 ? c.Result : c.Text) << i;
+    }
+    if (c.Reward > 0) {
+      ASSERT_TRUE(drawn.count(form.Content().RewardLine));
+      EXPECT_EQ(drawn[form.Content().RewardLine], c.Result);
+    }
   }
 }
 

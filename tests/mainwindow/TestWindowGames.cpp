@@ -5,6 +5,26 @@
 
 namespace dorvessa::test {
 
+// The game information and end-of-game windows pick their animations by the kind of game and
+// the account lamp by the account state.
+TEST(PlaySituationTest, ModeAndLampFollowTheGame) {
+  struct TCase {
+    TPlaySituation Situation;
+    TPlayMode Mode;
+    int Lamp;
+  };
+  const TCase cases[] = {
+      {{false, 1}, TPlayMode::Club, 1},    {{false, 2}, TPlayMode::Club, 2},
+      {{false, 3}, TPlayMode::Account, 3}, {{true, 1}, TPlayMode::Net, 1},
+      {{true, 2}, TPlayMode::Net, 2},      {{false, 0}, TPlayMode::Club, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Situation.NetGame << " " << c.Situation.AccountState);
+    EXPECT_EQ(PlayModeOf(c.Situation), c.Mode);
+    EXPECT_EQ(AccountLampOf(c.Situation), c.Lamp);
+  }
+}
+
 TEST_F(TWindowFixture, NewcomerPlaysTwentyDealsAndTheRecordsFollow) {
   TForm1& form = Open();
   ASSERT_TRUE(form.MenuShown());

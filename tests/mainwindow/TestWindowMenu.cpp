@@ -119,6 +119,18 @@ TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {
   EXPECT_FALSE(FDialogs->Context().Look.PurpleDesign);
 }
 
+// The dialogs whose "Ok" salutes get the buttons' firework exactly while SaluteButtons is on.
+TEST_F(TWindowFixture, DialogsGetTheFireworkWhileButtonsSalute) {
+  TForm1& form = Open();
+  for (const bool salute : {true, false}) {
+    SCOPED_TRACE(salute);
+    form.MutableSettings().SaluteButtons = salute;
+    const TDialogContext context = FDialogs->Context();
+    EXPECT_EQ(static_cast<bool>(context.Firework), salute);
+    if (context.Firework) context.Firework();
+  }
+}
+
 // A game is recorded as a GIF only in the small window with "Save games as GIFs" on; the
 // recording of the deal is written when the player leaves for the menu.
 TEST_F(TWindowFixture, GamesAreRecordedInTheSmallWindowOnly) {
