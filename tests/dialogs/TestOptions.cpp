@@ -426,9 +426,12 @@ TEST_F(OptionsTest, SpeedAndPassportButtons) {
 }
 
 TEST_F(OptionsTest, FailedDownloadSaysSoAndKeepsTheButton) {
+  test::TRecordingSounds sounds;
+  Context.Sounds = &sounds;
   auto form = Open();
   test::TBoxWatcher watcher;
   form->DownloadButton(7)->click();
+  EXPECT_EQ(sounds.Played, std::vector<std::string>{"WWrongs"});
   ASSERT_EQ(watcher.Texts.size(), 1);
   EXPECT_EQ(watcher.Texts[0], WordText(Words::CouldNotConnect));
   EXPECT_TRUE(form->DownloadButton(7)->isEnabled());
