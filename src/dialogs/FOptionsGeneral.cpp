@@ -13,6 +13,7 @@
 
 #include "FOptionsPage.h"
 #include "FSpeed.h"
+#include "UDialogHeader.h"
 #include "UDialogParts.h"
 #include "USettings.h"
 #include "UWordsRows.h"
@@ -91,9 +92,11 @@ QWidget* TFormOptions::BuildGeneral() {
     b.Box = SettingBox(page, b.Row, b.Field, b.Notify);
     grid->addWidget(b.Box, i % 4, i / 4);
   }
-  // The dialog's own animations follow the setting too.
-  connect(FGifAnimation, &QCheckBox::toggled, this,
-          [this](bool on) { FContext.Look.GifAnimation = on; });
+  // The dialog's own animations follow the setting too: its icon runs or stands still.
+  connect(FGifAnimation, &QCheckBox::toggled, this, [this](bool on) {
+    FContext.Look.GifAnimation = on;
+    FHeader->Restyle();
+  });
   // And its buttons take the new look at once.
   connect(FNewButtons, &QCheckBox::toggled, this, [this](bool on) {
     FContext.Look.NewButtons = on;

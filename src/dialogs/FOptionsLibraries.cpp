@@ -76,6 +76,7 @@ void TFormOptions::Download(int kind) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const TDownloadResult result = DownloadResourceLibrary(kind, FHost.LibraryWebFolder());
   QApplication::restoreOverrideCursor();
+  FContext.Play(result.FOk ? "WToMenK" : "WWrongs");
   if (result.FOk)
     FHost.OnLibraryDownloaded(kind);
   else

@@ -84,8 +84,8 @@ struct TDialogContext {
   TDialogSounds* Sounds = nullptr;
   const TDialogPictures* Pictures = nullptr;
   TDialogLook Look;
-  // The button firework of the dialogs whose "Ok" closes with one (the end of the game); the
-  // window sets it when SaluteButtons is on. Empty: no firework.
+  // The button firework of the dialogs whose "Ok" closes with one (the options, the end of the
+  // game); the window's goes off only while SaluteButtons is on. Empty: no firework.
   std::function<void()> Firework;
   // Called once by a dialog that needed the dialog graphics library and found it missing; the
   // dialog itself has already fallen back to the grey aristocratic look. The window clears

@@ -125,6 +125,8 @@ TDialogContext TForm1::DialogContext() {
   context.Sounds = FDialogSounds.get();
   context.Pictures = FDialogPictures.get();
   context.Look = DialogLookOf(FSettings);
+  // The button firework of a dialog's "Ok"; it asks SaluteButtons when it goes off.
+  context.Firework = [this] { SaluteButton(); };
   context.LibraryMissing = [this] { DialogLibraryMissing(); };
   // The dialogs whose "Ok" salutes (the end of the game, the options) fire the buttons'
   // firework at the pointer.

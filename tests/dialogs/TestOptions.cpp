@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "DialogLibraryKit.h"
 #include "DialogTestKit.h"
 #include "FOptions.h"
 #include "UDialogHeader.h"
@@ -312,6 +313,27 @@ TEST_F(OptionsTest, TheDialogTakesTheChosenGrayDesignAtOnce) {
   }
 }
 
+// In the purple look the dialog's own icon runs while animations are on and stands still the
+// moment they are switched off, like the window's decorations.
+TEST_F(OptionsTest, GifAnimationRunsOrFreezesTheDialogsOwnIcon) {
+  test::TGraphicsLibrary library({{"Opt", QSize(600, 480), "Opt"}}, true);
+  Context.Pictures = library.Pictures();
+  Context.Look.PurpleDesign = true;
+  Settings.PurpleDesign = true;
+  auto form = Open();
+  auto* header = form->findChild<TDialogHeader*>();
+  ASSERT_NE(header, nullptr);
+  ASSERT_EQ(header->Design(), TDialogDesign::Purple);
+  EXPECT_TRUE(header->IconRunning());
+  for (const bool on : {false, true, false}) {
+    SCOPED_TRACE(on);
+    form->GifAnimationBox()->setChecked(on);
+    EXPECT_EQ(Settings.GifAnimation, on);
+    EXPECT_EQ(header->IconRunning(), on);
+  }
+  EXPECT_EQ(Host.Calls, (std::vector<std::string>{"GifAnimation", "GifAnimation", "GifAnimation"}));
+}
+
 TEST_F(OptionsTest, NewButtonsRestyleTheDialogsOwnButtonsAtOnce) {
   auto form = Open();
   auto* ok = dynamic_cast<TQelCardsButton*>(form->OkButton());
@@ -404,9 +426,12 @@ TEST_F(OptionsTest, SpeedAndPassportButtons) {
 }
 
 TEST_F(OptionsTest, FailedDownloadSaysSoAndKeepsTheButton) {
+  test::TRecordingSounds sounds;
+  Context.Sounds = &sounds;
   auto form = Open();
   test::TBoxWatcher watcher;
   form->DownloadButton(7)->click();
+  EXPECT_EQ(sounds.Played, std::vector<std::string>{"WWrongs"});
   ASSERT_EQ(watcher.Texts.size(), 1);
   EXPECT_EQ(watcher.Texts[0], WordText(Words::CouldNotConnect));
   EXPECT_TRUE(form->DownloadButton(7)->isEnabled());

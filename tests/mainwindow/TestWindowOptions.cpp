@@ -85,6 +85,18 @@ TEST_F(TWindowFixture, OptionsHostLoadsChosenDeckAndBackground) {
   EXPECT_NE(after.pixel(250, 475), before.pixel(250, 475)) << "the menu is drawn anew";
 }
 
+// The dialogs get the window's button firework: "Ok" of the options dialog and of the results
+// closes with it.
+TEST_F(TWindowFixture, DialogsGetTheWindowsFirework) {
+  TForm1& form = Open();
+  std::function<void()> firework;
+  FDialogs->Options = [&](TSettings&, TOptionsHost&) { firework = FDialogs->Context().Firework; };
+  Click(form.Button10);
+  ASSERT_TRUE(firework);
+  firework();  // a silent window shows nothing
+  EXPECT_EQ(form.Firework().Frame(), 0);
+}
+
 // The own cursors go on the buttons while OwnCursor is set and come off when it is cleared.
 TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
   TForm1& form = Open();
