@@ -128,9 +128,6 @@ TDialogContext TForm1::DialogContext() {
   // The button firework of a dialog's "Ok"; it asks SaluteButtons when it goes off.
   context.Firework = [this] { SaluteButton(); };
   context.LibraryMissing = [this] { DialogLibraryMissing(); };
-  // The dialogs whose "Ok" salutes (the end of the game, the options) fire the buttons'
-  // firework at the pointer.
-  if (FSettings.SaluteButtons) context.Firework = [this] { SaluteButton(); };
   return context;
 }
 

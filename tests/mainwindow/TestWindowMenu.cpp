@@ -119,15 +119,18 @@ TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {
   EXPECT_FALSE(FDialogs->Context().Look.PurpleDesign);
 }
 
-// The dialogs whose "Ok" salutes get the buttons' firework exactly while SaluteButtons is on.
-TEST_F(TWindowFixture, DialogsGetTheFireworkWhileButtonsSalute) {
+// A dialog gets the buttons' firework even while SaluteButtons is off when it opens: switching
+// it on in the options and pressing "Ok" salutes at once (the firework asks the setting when it
+// goes off).
+TEST_F(TWindowFixture, DialogsGetTheFireworkWhateverSaluteSaysAtOpening) {
   TForm1& form = Open();
   for (const bool salute : {true, false}) {
     SCOPED_TRACE(salute);
     form.MutableSettings().SaluteButtons = salute;
     const TDialogContext context = FDialogs->Context();
-    EXPECT_EQ(static_cast<bool>(context.Firework), salute);
-    if (context.Firework) context.Firework();
+    ASSERT_TRUE(context.Firework);
+    context.Firework();  // a silent window shows nothing
+    EXPECT_EQ(form.Firework().Frame(), 0);
   }
 }
 
