@@ -292,8 +292,7 @@ void TForm1::UpdateCursor(const QPoint& at) {
     // The information display and the account lamp say what they show.
     QString hint;
     if (FDecor.ClockShown && Inside(FDecor.Info, at)) {
-      const int mode = InfoModeForMinute(QTime::currentTime().minute());
-      hint = QString::fromStdString(InfoFace(mode, TInfoValue{}, Language()).Hint);
+      hint = QString::fromStdString(InfoFace(FInfoMode, TInfoValue{}, Language()).Hint);
     }
     for (const TSideIconPlace& icon : FDecor.SideIcons) {
       if (icon.Icon == TSideIcon::Account && Inside(icon.Rect, at)) {

@@ -1,6 +1,6 @@
 // The menu screen and the window around the game: caption colour and club column, the five
-// sizes, the champions and history windows, the grey fall-back of the dialogs, the GIF
-// recording and the deal picture's balloon.
+// sizes, the champions and history windows, the information display's minute switch, the grey
+// fall-back of the dialogs, the GIF recording and the deal picture's balloon.
 #include "WindowFixture.h"
 
 namespace dorvessa::test {
@@ -102,6 +102,43 @@ TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
     ClickAt(QPoint(icon.Rect.Left + icon.Rect.Width / 2, icon.Rect.Top + icon.Rect.Height / 2));
   }
   EXPECT_EQ(FDialogs->Count("LogInFirst"), 1);
+}
+
+// The information display shows minute mod 7 + 1 when the menu is laid out and changes on the
+// refresh tick at second 01 of the next minute, drawing just what a layout in that minute draws.
+TEST_F(TWindowFixture, InfoDisplayChangesItsModeAtSecondOneOfEveryMinute) {
+  TForm1& form = Open(AverageWindow2);
+  QTime now(14, 22, 30);
+  form.SetTimeOfDay([&now] { return now; });
+  const TRect& r = form.MenuDecor().Info;
+  const QRect info(r.Left, r.Top, r.Width, r.Height);
+  const auto layoutAt = [&](QTime at) {
+    now = at;
+    form.ApplyWindowSize();
+    return form.grab(info).toImage();
+  };
+  const QImage minute23 = layoutAt(QTime(14, 23, 30));
+  const QImage minute24 = layoutAt(QTime(14, 24, 30));
+  ASSERT_NE(minute23, minute24) << "modes 3 and 4 look different";
+  layoutAt(QTime(14, 22, 30));
+  EXPECT_EQ(form.InfoDisplayMode(), 2);
+  struct TStep {
+    QTime Now;
+    int Mode;
+  };
+  const TStep steps[] = {{QTime(14, 23, 0, 999), 2}, {QTime(14, 23, 1, 0), 3},
+                         {QTime(14, 23, 1, 600), 3}, {QTime(14, 23, 59), 3},
+                         {QTime(14, 24, 0), 3},      {QTime(14, 24, 1, 20), 4}};
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Now.toString().toStdString());
+    now = step.Now;
+    form.Timer1Timer();
+    EXPECT_EQ(form.InfoDisplayMode(), step.Mode);
+    if (step.Now == QTime(14, 23, 1, 0)) {
+      EXPECT_EQ(form.grab(info).toImage(), minute23);
+    }
+  }
+  EXPECT_EQ(form.grab(info).toImage(), minute24);
 }
 
 // A dialog that finds the dialog graphics library missing turns the purple look off for good
