@@ -1,6 +1,10 @@
 // The menu screen and the window around the game: caption colour and club column, the five
-// sizes, the champions and history windows, the information display's minute switch, the grey
-// fall-back of the dialogs, the GIF recording and the deal picture's balloon.
+// sizes, the champions and history windows, the information display's minute switch and the
+// pictures' hints, the grey fall-back of the dialogs, the GIF recording and the deal picture's
+// balloon.
+#include <QToolTip>
+#include <optional>
+
 #include "WindowFixture.h"
 
 namespace dorvessa::test {
@@ -139,6 +143,35 @@ TEST_F(TWindowFixture, InfoDisplayChangesItsModeAtSecondOneOfEveryMinute) {
     }
   }
   EXPECT_EQ(form.grab(info).toImage(), minute24);
+}
+
+// The menu's pictures say what they are while the mouse is over them.
+TEST_F(TWindowFixture, MenuPicturesShowTheirHints) {
+  TForm1& form = Open(AverageWindow2);
+  const QTime now(10, 3, 30);  // minute 3: mode 4, the best mobile player
+  form.SetTimeOfDay([now] { return now; });
+  form.ApplyWindowSize();
+  const auto centre = [](const TRect& r) {
+    return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
+  };
+  struct TCase {
+    std::optional<TSideIcon> Icon;  // none: the information display
+    QString Hint;
+  };
+  const TCase cases[] = {
+      {TSideIcon::Earth, WordText(Words::WorldTop10)},
+      {TSideIcon::Account, WordText(Words::NotLoggedIn)},
+      {std::nullopt, WordText(Words::HintBestAndroidPlayer) + WordText(Words::HintNoConnect)}};
+  QTest::mouseMove(&form, QPoint(form.width() / 2, 2));  // into the window, over no picture
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Hint.toStdString());
+    QPoint at = centre(form.MenuDecor().Info);
+    for (const TSideIconPlace& icon : form.MenuDecor().SideIcons) {
+      if (c.Icon && icon.Icon == *c.Icon) at = centre(icon.Rect);
+    }
+    QTest::mouseMove(&form, at);
+    EXPECT_EQ(QToolTip::text(), c.Hint);
+  }
 }
 
 // A dialog that finds the dialog graphics library missing turns the purple look off for good
