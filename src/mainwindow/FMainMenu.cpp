@@ -208,9 +208,8 @@ void TForm1::DrawMenuPicture() {
   }
   // The title picture over the place of the best-cycle panels.
   const QRect title(RoundX(s, 230), RoundY(s, 90) - Scaled(s, 5), RoundX(s, 300), 3 * bh);
-  const QImage gtitle = FAssets->Picture("GTitle");
-  if (!gtitle.isNull()) {
-    p.drawImage(title, gtitle);
+  if (!FAssets->Picture("GTitle").isNull()) {
+    p.drawImage(title.topLeft(), TitlePicture(FMenuBackground.copy(title), OwnPictures()));
   } else {
     p.setBrush(QColor(0xF8, 0xF0, 0xD8));
     p.setPen(QPen(QColor(0x80, 0x50, 0x10), 3));
