@@ -126,6 +126,8 @@ TDialogContext TForm1::DialogContext() {
   context.Pictures = FDialogPictures.get();
   context.Look = DialogLookOf(FSettings);
   context.LibraryMissing = [this] { DialogLibraryMissing(); };
+  // The dialogs' "Ok" firework; SaluteButton looks at the setting again when it is pressed.
+  if (FSettings.SaluteButtons) context.Firework = [this] { SaluteButton(); };
   return context;
 }
 

@@ -1,7 +1,7 @@
 // The menu screen and the window around the game: caption colour and club column, the five
 // sizes, the champions and history windows, the information display's minute switch and the
-// pictures' hints, the grey fall-back of the dialogs, the GIF recording and the deal picture's
-// balloon.
+// pictures' hints, the grey fall-back and the button firework of the dialogs, the GIF recording
+// and the deal picture's balloon.
 #include <QToolTip>
 #include <optional>
 
@@ -187,6 +187,25 @@ TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {
   EXPECT_EQ(form.Settings().AuxDesign, 2);
   EXPECT_EQ(FDialogs->Count("MissingLibrary"), 1);
   EXPECT_FALSE(FDialogs->Context().Look.PurpleDesign);
+}
+
+// The dialogs whose "Ok" closes with a firework get it from the window while "Salute: Buttons"
+// is on, and it plays at the pointer (once the graphics library with its strip is built).
+TEST_F(TWindowFixture, DialogsGetTheButtonFireworkWhileSaluteButtonsIsOn) {
+  TForm1& form = Open();
+  form.SetSilent(false);
+  form.MutableSettings().SoundOn = false;
+  const bool strip = form.Firework().FrameCount() > 0;
+  for (const bool salute : {false, true}) {
+    SCOPED_TRACE(salute);
+    form.MutableSettings().SaluteButtons = salute;
+    const TDialogContext context = FDialogs->Context();
+    EXPECT_EQ(static_cast<bool>(context.Firework), salute);
+    if (context.Firework) context.Firework();
+    if (strip) {
+      EXPECT_EQ(form.Firework().Frame(), salute ? 1 : 0);
+    }
+  }
 }
 
 // A game is recorded as a GIF only in the small window with "Save games as GIFs" on; the
