@@ -10,8 +10,10 @@
 // runs, Timer1Timer and every handler that would change the game return at once.
 #include <QCursor>
 #include <QImage>
+#include <QTime>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,7 +39,6 @@
 #include "UWindowSound.h"
 class QAction;
 class QPainter;
-class QTime;
 class QMenu;
 class QPushButton;
 class QTimer;
@@ -134,6 +135,10 @@ class TForm1 : public QWidget, public TOptionsHost {
   void RefreshTable();
   // The menu screen's decorations (tests and the renderer).
   const TMenuDecorLayout& MenuDecor() const { return FDecor; }
+  // The time of day the menu screen's clock and information display follow (default: the
+  // system's; tests set their own), and the mode 1..7 the information display shows.
+  void SetTimeOfDay(std::function<QTime()> now) { FTimeOfDay = std::move(now); }
+  int InfoDisplayMode() const { return FInfoMode; }
   const TGifRecorder& GifRecorder() const { return *FGifRecorder; }
   const TFirework& Firework() const { return *FFirework; }
 
@@ -254,6 +259,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;
   TMenuFlames FFlames;
+  std::function<QTime()> FTimeOfDay = [] { return QTime::currentTime(); };
+  TInfoSwitch FInfoSwitch;
+  int FInfoMode = 1;  // the information display's mode shown now
   std::array<TGifPicture*, 2> FGifPictures{};
   std::unique_ptr<TOwnCursors> FCursors;
   std::unique_ptr<TFirework> FFirework;

@@ -148,6 +148,7 @@ void TForm1::LayoutMenuScreen() {
   // The decorations: the animated pictures stand on the "PngMenu" panels while a background
   // picture is in use.
   FDecor = LayoutMenuDecor(s, false, false);
+  FInfoMode = InfoModeForMinute(FTimeOfDay().minute());
   const char* const gifs[2] = {"GifMenu1", "GifMenu2"};
   const char* const panels[2] = {"PngMenu1", "PngMenu2"};
   for (std::size_t i = 0; i < 2; ++i) {
@@ -207,9 +208,8 @@ void TForm1::DrawMenuPicture() {
   }
   // The title picture over the place of the best-cycle panels.
   const QRect title(RoundX(s, 230), RoundY(s, 90) - Scaled(s, 5), RoundX(s, 300), 3 * bh);
-  const QImage gtitle = FAssets->Picture("GTitle");
-  if (!gtitle.isNull()) {
-    p.drawImage(title, gtitle);
+  if (!FAssets->Picture("GTitle").isNull()) {
+    p.drawImage(title.topLeft(), TitlePicture(FMenuBackground.copy(title), OwnPictures()));
   } else {
     p.setBrush(QColor(0xF8, 0xF0, 0xD8));
     p.setPen(QPen(QColor(0x80, 0x50, 0x10), 3));
@@ -231,8 +231,8 @@ void TForm1::DrawMenuPicture() {
   // The candelabra, the side icons, the clock and the information display.
   TMenuDecorState state;
   state.LampKind = FState.AccountState;
-  state.Now = QTime::currentTime();
-  state.InfoMode = InfoModeForMinute(state.Now.minute());
+  state.Now = FTimeOfDay();
+  state.InfoMode = FInfoMode;
   state.Language = Language();
   PaintMenuDecorations(p, FDecor, FMenuBackground, BaseColour(), OwnPictures(), state);
   FFlames.Refresh(p, FDecor, FMenuBackground, BaseColour());  // the candles burn from the start
@@ -279,13 +279,22 @@ void TForm1::RefreshMenuScreen() {
   QPainter p(&FMenuImage);
   FFlames.Refresh(p, FDecor, FMenuBackground, BaseColour());
   for (const TRect& r : FDecor.Flame) update(r.Left, r.Top, r.Width, r.Height);
-  if (FDecor.ClockShown) {
-    const TRect& r = FDecor.Clock;
-    const QRect place(r.Left, r.Top, r.Width, r.Height);
-    p.drawImage(place.topLeft(),
-                ClockPicture(ElementBackground(FMenuBackground, place, BaseColour()), OwnPictures(),
-                             QTime::currentTime()));
-    update(place);
+  if (!FDecor.ClockShown) return;
+  const QTime now = FTimeOfDay();
+  const auto element = [&](const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); };
+  const QRect clock = element(FDecor.Clock);
+  p.drawImage(clock.topLeft(), ClockPicture(ElementBackground(FMenuBackground, clock, BaseColour()),
+                                            OwnPictures(), now));
+  update(clock);
+  // Each of the seven modes of the information display stays for one minute. Without the
+  // online service every mode reads "00".
+  if (const int mode = FInfoSwitch.Tick(now.minute(), now.second()); mode != 0) {
+    FInfoMode = mode;
+    const QRect info = element(FDecor.Info);
+    p.drawImage(info.topLeft(),
+                InfoDisplayPicture(ElementBackground(FMenuBackground, info, BaseColour()),
+                                   OwnPictures(), FInfoMode, TInfoValue{}, Language()));
+    update(info);
   }
 }
 

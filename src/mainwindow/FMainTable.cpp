@@ -298,15 +298,17 @@ void TForm1::UpdateCursor(const QPoint& at) {
     for (const TSideIconPlace& icon : FDecor.SideIcons) {
       if (Inside(icon.Rect, at)) SetPointer(true);
     }
-    // The information display and the account lamp say what they show.
+    // The information display, the account lamp and the globe say what they show.
     QString hint;
     if (FDecor.ClockShown && Inside(FDecor.Info, at)) {
-      const int mode = InfoModeForMinute(QTime::currentTime().minute());
-      hint = QString::fromStdString(InfoFace(mode, TInfoValue{}, Language()).Hint);
+      hint = QString::fromStdString(InfoFace(FInfoMode, TInfoValue{}, Language()).Hint);
     }
     for (const TSideIconPlace& icon : FDecor.SideIcons) {
-      if (icon.Icon == TSideIcon::Account && Inside(icon.Rect, at)) {
+      if (!Inside(icon.Rect, at)) continue;
+      if (icon.Icon == TSideIcon::Account) {
         hint = WordText(AccountLampFace(FState.AccountState).Hint);
+      } else if (icon.Icon == TSideIcon::Earth) {
+        hint = WordText(Words::WorldTop10);
       }
     }
     if (!hint.isEmpty()) {

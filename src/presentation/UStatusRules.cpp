@@ -182,7 +182,9 @@ void TMemoLines::Add(int kind, std::string_view text,
   std::string line(text.substr(std::min(marker, text.size())));
   if (!fits(line)) {
     // Characters come off the end until the shortened text with its dots fits; with nothing
-    // left the dots stand alone.
+    // left the dots stand alone. No cap on how many go: a cut of at most a dozen characters
+    // would leave a long chat line running over the panel's frame, and a cut that stopped
+    // short of the dots' width would push them out of the panel.
     do {
       DropLastCharacter(line);
     } while (!line.empty() && !fits(line + "..."));

@@ -1,6 +1,10 @@
 // The menu screen and the window around the game: caption colour and club column, the five
-// sizes, the champions and history windows, the grey fall-back of the dialogs, the GIF
-// recording and the deal picture's balloon.
+// sizes, the champions and history windows, the information display's minute switch and the
+// pictures' hints, the grey fall-back and the button firework of the dialogs, the GIF recording
+// and the deal picture's balloon.
+#include <QToolTip>
+#include <optional>
+
 #include "WindowFixture.h"
 
 namespace dorvessa::test {
@@ -104,6 +108,72 @@ TEST_F(TWindowFixture, MenuButtonsOpenChampionsAndHistory) {
   EXPECT_EQ(FDialogs->Count("LogInFirst"), 1);
 }
 
+// The information display shows minute mod 7 + 1 when the menu is laid out and changes on the
+// refresh tick at second 01 of the next minute, drawing just what a layout in that minute draws.
+TEST_F(TWindowFixture, InfoDisplayChangesItsModeAtSecondOneOfEveryMinute) {
+  TForm1& form = Open(AverageWindow2);
+  QTime now(14, 22, 30);
+  form.SetTimeOfDay([&now] { return now; });
+  const TRect& r = form.MenuDecor().Info;
+  const QRect info(r.Left, r.Top, r.Width, r.Height);
+  const auto layoutAt = [&](QTime at) {
+    now = at;
+    form.ApplyWindowSize();
+    return form.grab(info).toImage();
+  };
+  const QImage minute23 = layoutAt(QTime(14, 23, 30));
+  const QImage minute24 = layoutAt(QTime(14, 24, 30));
+  ASSERT_NE(minute23, minute24) << "modes 3 and 4 look different";
+  layoutAt(QTime(14, 22, 30));
+  EXPECT_EQ(form.InfoDisplayMode(), 2);
+  struct TStep {
+    QTime Now;
+    int Mode;
+  };
+  const TStep steps[] = {{QTime(14, 23, 0, 999), 2}, {QTime(14, 23, 1, 0), 3},
+                         {QTime(14, 23, 1, 600), 3}, {QTime(14, 23, 59), 3},
+                         {QTime(14, 24, 0), 3},      {QTime(14, 24, 1, 20), 4}};
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Now.toString().toStdString());
+    now = step.Now;
+    form.Timer1Timer();
+    EXPECT_EQ(form.InfoDisplayMode(), step.Mode);
+    if (step.Now == QTime(14, 23, 1, 0)) {
+      EXPECT_EQ(form.grab(info).toImage(), minute23);
+    }
+  }
+  EXPECT_EQ(form.grab(info).toImage(), minute24);
+}
+
+// The menu's pictures say what they are while the mouse is over them.
+TEST_F(TWindowFixture, MenuPicturesShowTheirHints) {
+  TForm1& form = Open(AverageWindow2);
+  const QTime now(10, 3, 30);  // minute 3: mode 4, the best mobile player
+  form.SetTimeOfDay([now] { return now; });
+  form.ApplyWindowSize();
+  const auto centre = [](const TRect& r) {
+    return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
+  };
+  struct TCase {
+    std::optional<TSideIcon> Icon;  // none: the information display
+    QString Hint;
+  };
+  const TCase cases[] = {
+      {TSideIcon::Earth, WordText(Words::WorldTop10)},
+      {TSideIcon::Account, WordText(Words::NotLoggedIn)},
+      {std::nullopt, WordText(Words::HintBestAndroidPlayer) + WordText(Words::HintNoConnect)}};
+  QTest::mouseMove(&form, QPoint(form.width() / 2, 2));  // into the window, over no picture
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Hint.toStdString());
+    QPoint at = centre(form.MenuDecor().Info);
+    for (const TSideIconPlace& icon : form.MenuDecor().SideIcons) {
+      if (c.Icon && icon.Icon == *c.Icon) at = centre(icon.Rect);
+    }
+    QTest::mouseMove(&form, at);
+    EXPECT_EQ(QToolTip::text(), c.Hint);
+  }
+}
+
 // A dialog that finds the dialog graphics library missing turns the purple look off for good
 // and has the window say so once.
 TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {
@@ -119,18 +189,23 @@ TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {
   EXPECT_FALSE(FDialogs->Context().Look.PurpleDesign);
 }
 
-// A dialog gets the buttons' firework even while SaluteButtons is off when it opens: switching
-// it on in the options and pressing "Ok" salutes at once (the firework asks the setting when it
-// goes off).
-TEST_F(TWindowFixture, DialogsGetTheFireworkWhateverSaluteSaysAtOpening) {
+// A dialog gets the buttons' firework whatever SaluteButtons says when it opens (switching it
+// on in the options and pressing "Ok" salutes at once); it plays at the pointer only while the
+// setting is on (checked once the graphics library with its strip is built).
+TEST_F(TWindowFixture, DialogsGetTheButtonFireworkItPlaysWhileSaluteButtonsIsOn) {
   TForm1& form = Open();
-  for (const bool salute : {true, false}) {
+  form.SetSilent(false);
+  form.MutableSettings().SoundOn = false;
+  const bool strip = form.Firework().FrameCount() > 0;
+  for (const bool salute : {false, true}) {
     SCOPED_TRACE(salute);
     form.MutableSettings().SaluteButtons = salute;
     const TDialogContext context = FDialogs->Context();
     ASSERT_TRUE(context.Firework);
-    context.Firework();  // a silent window shows nothing
-    EXPECT_EQ(form.Firework().Frame(), 0);
+    context.Firework();
+    if (strip) {
+      EXPECT_EQ(form.Firework().Frame(), salute ? 1 : 0);
+    }
   }
 }
 
