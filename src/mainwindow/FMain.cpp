@@ -120,6 +120,17 @@ void TForm1::ApplyCursors() {
   }
 }
 
+bool TForm1::PurpleScreen(bool table) const {
+  return (table ? FSettings.TableDesign : FSettings.MainMenuDesign) == 1;
+}
+
+void TForm1::LoadScreenBackground(bool table) {
+  if (FSettings.MainMenuDesign == FSettings.TableDesign) return;
+  FAssets->LoadTableBackground(FChoice, PurpleScreen(table));
+  ReportMissingLibraries();
+  FTableDirty = true;
+}
+
 TDialogContext TForm1::DialogContext() {
   TDialogContext context;
   context.Sounds = FDialogSounds.get();
@@ -270,7 +281,7 @@ void TForm1::ApplyWindowSize() {
   FChoice.SmallWindow = FScale.IsSmallWindow();
   FChoice.TableSize = QSize(FScale.TableWidth, FScale.TableHeight);
   FAssets->LoadCardFaces(FChoice);
-  FAssets->LoadTableBackground(FChoice, FSettings.MainMenuDesign == 1);
+  FAssets->LoadTableBackground(FChoice, PurpleScreen(FState.GameRunning && !FMenuShown));
   ReportMissingLibraries();
   FSettings.CardSet = static_cast<uint8_t>(FChoice.CardSet);
   FSettings.DeckBack = static_cast<uint8_t>(FChoice.DeckBack);

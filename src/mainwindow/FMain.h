@@ -118,6 +118,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   const TSession& Session() const { return FSession; }
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
+  // The table background loaded for the screen shown (the menu's or the table's design).
+  QImage Background() const { return FAssets->Background(); }
   // The pictures the window hands to its dialogs (its archives and the graphics library).
   const TDialogPictures* DialogPictures() const { return FDialogPictures.get(); }
   const QString& PointerCursorArea() const { return FCursorArea; }
@@ -241,6 +243,10 @@ class TForm1 : public QWidget, public TOptionsHost {
   // Attention boxes for the libraries the last loads did not find (their fall-backs are used).
   void ReportMissingLibraries();
   TDialogContext DialogContext();
+  // Whether the screen about to show (the table or the menu) has the purple design.
+  bool PurpleScreen(bool table) const;
+  // Loads the background of the screen about to show when the two designs differ.
+  void LoadScreenBackground(bool table);
   void DialogLibraryMissing();
   QString PlayerDisplayName() const;
   void UpdatePlates();

@@ -190,6 +190,7 @@ void TForm1::Button10Click() {
 void TForm1::StartNewGame() {
   TBusy busy(FBusyDepth);
   FMenuShown = false;
+  LoadScreenBackground(true);
   ShowMenuControls(false);
   if (FMusic) FMusic->SetMusic(false);
   Timer1->stop();
@@ -267,6 +268,7 @@ void TForm1::BackToMenu() {
   FPictures->SetBackgroundOverride({});
   FTexts.PointerSeat = 0;
   FMenuShown = true;
+  LoadScreenBackground(false);
   if (FMusic && FSettings.MusicOn) FMusic->SetMusic(true);
   LayoutMenuScreen();
   Timer1->setInterval(Timer1MenuMs);

@@ -94,7 +94,8 @@ bool TForm1::ReloadPictures() {
   choice.Background = FSettings.Background;
   choice.BackgroundColour = FSettings.BackgroundColour;
   const bool faces = FAssets->LoadCardFaces(choice);
-  const bool background = FAssets->LoadTableBackground(choice, FSettings.MainMenuDesign == 1);
+  const bool background =
+      FAssets->LoadTableBackground(choice, PurpleScreen(FState.GameRunning && !FMenuShown));
   // The dialog falls back by itself: no attention boxes while it is open.
   const bool complete = FAssets->TakeMissing().empty();
   FChoice = choice;

@@ -278,4 +278,24 @@ TEST_F(TWindowFixture, DealPictureShowsItsInformationBalloon) {
   form.Quit->trigger();
 }
 
+// With the purple menu and the ordinary table, each screen shows its own design's background:
+// starting a game loads the table's, going back to the menu the menu's again.
+TEST_F(TWindowFixture, MenuAndTableShowTheirOwnDesignsBackground) {
+  TForm1& form = Open();
+  const QImage plain = form.Background();
+  form.MutableSettings().MainMenuDesign = 1;
+  form.MutableSettings().TableDesign = 0;
+  if (!form.OnDesignChanged()) GTEST_SKIP() << "the dialog graphics library has not been built";
+  const QImage purple = form.Background();
+  ASSERT_NE(purple, plain);
+  FDialogs->Welcome.push_back({true, "Clara", "x"});
+  Click(form.Button6);
+  ASSERT_TRUE(form.State().GameRunning);
+  EXPECT_EQ(form.Background(), plain);
+  FDialogs->YesNo.push_back(true);
+  form.Quit->trigger();
+  ASSERT_TRUE(form.MenuShown());
+  EXPECT_EQ(form.Background(), purple);
+}
+
 }  // namespace dorvessa::test
