@@ -97,6 +97,10 @@ QWidget* TFormOptions::BuildGeneral() {
     FContext.Look.GifAnimation = on;
     FHeader->Restyle();
   });
+  // Its own buttons and fields change their cursors with the window's.
+  connect(FCursor, &QCheckBox::toggled, this, [this] {
+    if (FContext.ApplyCursors) FContext.ApplyCursors(this);
+  });
   // And its buttons take the new look at once.
   connect(FNewButtons, &QCheckBox::toggled, this, [this](bool on) {
     FContext.Look.NewButtons = on;

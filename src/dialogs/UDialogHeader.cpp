@@ -268,6 +268,7 @@ bool TDialogHeader::eventFilter(QObject* watched, QEvent* event) {
                                      std::max(m.bottom(), PurpleSide));
         }
       }
+      if (FContext.ApplyCursors) FContext.ApplyCursors(window);
       if (FLibraryMissing && !FReported)
         QTimer::singleShot(0, this, [this] { ReportMissingLibrary(); });
     }

@@ -19,6 +19,8 @@
 #include "UTableView.h"
 #include "UWords.h"
 
+class QWidget;
+
 namespace dorvessa {
 
 struct TSettings;
@@ -92,6 +94,10 @@ struct TDialogContext {
   // PurpleDesign, sets AuxDesign 2 and shows the attention box. Empty: the dialog shows the
   // attention box itself.
   std::function<void()> LibraryMissing;
+  // Puts the mouse cursors on a dialog's buttons and edit fields: the program's own animated
+  // ones while the setting asks for them, else the system's hand and text cursors. Called when
+  // a dialog shows and when the options switch the setting. Empty: Qt's default cursors.
+  std::function<void(QWidget* dialog)> ApplyCursors;
 
   void Play(std::string_view name) const;
   QImage Picture(std::string_view name) const;

@@ -2,11 +2,13 @@
 // timer and closing.
 #include "FMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
@@ -28,6 +30,33 @@
 #include "UWordsRows.h"
 
 namespace dorvessa {
+
+namespace {
+
+// The wait cursor over the application while a long step runs (loading decks and pictures):
+// the program's own when it is given, else the system's.
+class TWaitCursor {
+ public:
+  explicit TWaitCursor(TOwnCursors* own) : FOwn(own) {
+    if (FOwn)
+      FOwn->SetWaiting(true);
+    else
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  ~TWaitCursor() {
+    if (FOwn)
+      FOwn->SetWaiting(false);
+    else
+      QGuiApplication::restoreOverrideCursor();
+  }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+
+ private:
+  TOwnCursors* FOwn;
+};
+
+}  // namespace
 
 namespace {
 
@@ -102,6 +131,24 @@ void TForm1::SetPointer(bool hand) {
   }
 }
 
+TOwnCursors* TForm1::OwnCursorsFor(TCursorRole role) const {
+  return FSettings.OwnCursor && FCursors && FCursors->Loaded(role) ? FCursors.get() : nullptr;
+}
+
+void TForm1::ApplyDialogCursors(QWidget* dialog) {
+  if (dialog == nullptr) return;
+  const auto put = [&](QWidget* w, TCursorRole role, Qt::CursorShape system) {
+    if (TOwnCursors* own = OwnCursorsFor(role))
+      own->Attach(w, role);
+    else
+      w->setCursor(system);
+  };
+  for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    put(b, TCursorRole::Hand, Qt::PointingHandCursor);
+  for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
+    put(e, TCursorRole::Edit, Qt::IBeamCursor);
+}
+
 void TForm1::ApplyCursors() {
   if (!FSettings.OwnCursor) {
     // The animation would keep setting its frames on the buttons it knows: it goes.
@@ -139,6 +186,7 @@ TDialogContext TForm1::DialogContext() {
   // The button firework of a dialog's "Ok"; it asks SaluteButtons when it goes off.
   context.Firework = [this] { SaluteButton(); };
   context.LibraryMissing = [this] { DialogLibraryMissing(); };
+  context.ApplyCursors = [this](QWidget* dialog) { ApplyDialogCursors(dialog); };
   return context;
 }
 
@@ -280,6 +328,7 @@ void TForm1::ApplyWindowSize() {
   FChoice.CardMode = slot.CardMode;
   FChoice.SmallWindow = FScale.IsSmallWindow();
   FChoice.TableSize = QSize(FScale.TableWidth, FScale.TableHeight);
+  const TWaitCursor wait(OwnCursorsFor(TCursorRole::Wait));
   FAssets->LoadCardFaces(FChoice);
   FAssets->LoadTableBackground(FChoice, PurpleScreen(FState.GameRunning && !FMenuShown));
   ReportMissingLibraries();

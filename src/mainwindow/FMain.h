@@ -243,6 +243,10 @@ class TForm1 : public QWidget, public TOptionsHost {
   // Attention boxes for the libraries the last loads did not find (their fall-backs are used).
   void ReportMissingLibraries();
   TDialogContext DialogContext();
+  // The own or the system's cursors on a dialog's buttons and edit fields.
+  void ApplyDialogCursors(QWidget* dialog);
+  // The own cursors when the setting asks for them and this one could be read; else null.
+  TOwnCursors* OwnCursorsFor(TCursorRole role) const;
   // Whether the screen about to show (the table or the menu) has the purple design.
   bool PurpleScreen(bool table) const;
   // Loads the background of the screen about to show when the two designs differ.

@@ -1,5 +1,10 @@
 // The options take effect on the open window at once, through the window's side of the
 // options dialog and through the dialog's own controls.
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+
 #include "WindowFixture.h"
 
 namespace dorvessa::test {
@@ -97,7 +102,8 @@ TEST_F(TWindowFixture, DialogsGetTheWindowsFirework) {
   EXPECT_EQ(form.Firework().Frame(), 0);
 }
 
-// The own cursors go on the buttons while OwnCursor is set and come off when it is cleared.
+// The own cursors go on the buttons while OwnCursor is set and come off when it is cleared;
+// the wait cursor of a reload is gone when it ends.
 TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
   TForm1& form = Open();
   TOptionsHost& host = form;
@@ -108,6 +114,37 @@ TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
     for (QPushButton* b : {form.Button1, form.Button9, form.Button7}) {
       EXPECT_EQ(b->cursor().shape(), own ? Qt::BitmapCursor : Qt::PointingHandCursor);
     }
+    // Loading the pictures again shows the wait cursor only meanwhile.
+    form.ApplyWindowSize();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+}
+
+// The dialogs wear the window's cursors: the own animated hand on their buttons and the own
+// edit cursor in their fields while OwnCursor is set, the system's otherwise; the options
+// dialog changes its own at once when its box switches the setting.
+TEST_F(TWindowFixture, DialogsWearTheWindowsCursors) {
+  TForm1& form = Open();
+  form.MutableSettings().OwnCursor = true;
+  static_cast<TOptionsHost&>(form).OnCursorChanged();
+  TFormOptions dialog(form.MutableSettings(), form, FDialogs->Context(), &form);
+  dialog.setAttribute(Qt::WA_DontShowOnScreen);
+  dialog.show();  // the dialog puts its cursors on when it shows
+  QAbstractButton* button = dialog.SoundBox();
+  QLineEdit* field = dialog.FrameDelayBox()->findChild<QLineEdit*>();
+  ASSERT_NE(field, nullptr);
+  const struct {
+    bool Own;
+    Qt::CursorShape Button, Field;
+  } steps[] = {{true, Qt::BitmapCursor, Qt::BitmapCursor},
+               {false, Qt::PointingHandCursor, Qt::IBeamCursor},
+               {true, Qt::BitmapCursor, Qt::BitmapCursor}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Own);
+    dialog.CursorBox()->setChecked(step.Own);
+    EXPECT_EQ(form.Settings().OwnCursor, step.Own);
+    EXPECT_EQ(button->cursor().shape(), step.Button);
+    EXPECT_EQ(field->cursor().shape(), step.Field);
   }
 }
 
