@@ -2,7 +2,8 @@
 // table-<size>.png for window sizes 1..5 (full screen as a 1920 x 1080 client), and
 // menu-options.png: the small menu after the options switched it to Russian and the new
 // buttons, and menu-purple.png: the purple menu design (when its library is there);
-// menu-<size>-<language>.png: the menu at sizes 1 and 5 in languages 1..9. Then every
+// table-purple.png: the table in the purple design; menu-<size>-<language>.png: the menu at
+// sizes 1 and 5 in languages 1..9. Then every
 // dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
 // <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9). The
 // records live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
@@ -138,6 +139,24 @@ bool ShootOptionChanges(const QString& out) {
   return ok;
 }
 
+// The table in the purple design under the ordinary menu (when its library is there).
+bool ShootPurpleTable(const QString& out) {
+  const auto window = OpenWindow(true);
+  if (!window) return false;
+  TForm1& form = *window;
+  form.FormPaint();
+  form.FormKeyUp();
+  form.MutableSettings().FlyCards = false;
+  form.MutableSettings().TableDesign = 1;
+  if (!form.OnDesignChanged()) return true;
+  form.MemberButtonClick(6);
+  form.Button7Click();
+  form.Timer1->stop();
+  SetMidDeal(form.MutableState());
+  form.ShowTurnPointer(LocalSeat);
+  return SaveWhole(form, out + QStringLiteral("/table-purple.png"));
+}
+
 // The menu in every other language at the smallest and the largest size.
 bool ShootMenuLanguages(const QString& out) {
   const auto window = OpenWindow(true);
@@ -205,6 +224,7 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(out);
   bool ok = ShootScreens(out);
   ok = ShootOptionChanges(out) && ok;
+  ok = ShootPurpleTable(out) && ok;
   ok = ShootMenuLanguages(out) && ok;
   ok = ShootDialogs(out) && ok;
   return ok ? 0 : 1;
