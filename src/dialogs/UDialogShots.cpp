@@ -247,7 +247,8 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
   } else if (name == "question-abandon") {
     image = ShootBox(TBoxKind::Question, AbandonQuestionText(), inspect);
   } else if (name == "box-missing-library") {
-    image = ShootBox(TBoxKind::Attention, MissingLibraryText(QStringLiteral("QelCards06A.dll")), inspect);
+    image = ShootBox(TBoxKind::Attention, MissingLibraryText(QStringLiteral("QelCards06A.dll")),
+                     inspect);
   } else if (name == "box-name-changed") {
     image = ShootBox(TBoxKind::Information, NameChangedText(QStringLiteral("Elena")), inspect);
   }

@@ -64,8 +64,8 @@ class TFitCheck {
   void Widget(const QWidget& w) {
     if (!w.isVisibleTo(&FWindow) || w.width() <= 0 || w.height() <= 0) return;
     if (const QWidget* parent = w.parentWidget(); parent && !w.isWindow() &&
-                                                 !InsideScrollArea(w, FWindow) &&
-                                                 !qobject_cast<const QTabBar*>(parent)) {
+                                                  !InsideScrollArea(w, FWindow) &&
+                                                  !qobject_cast<const QTabBar*>(parent)) {
       const QRect room = parent->rect().adjusted(-Slack, -Slack, Slack, Slack);
       if (!room.contains(w.geometry()))
         Add(w, QStringLiteral("(reaches outside its parent)"),

@@ -19,8 +19,8 @@
 #include "UDialogKit.h"
 #include "UDialogShots.h"
 #include "UDirectories.h"
-#include "UTextFit.h"
 #include "UQelCardsButton.h"
+#include "UTextFit.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

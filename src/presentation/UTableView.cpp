@@ -18,9 +18,13 @@ const QColor Blue(0, 0, 0xFF);
 const QRgb CornerKey = qRgb(1, 2, 3);
 constexpr std::size_t ScaledCacheLimit = 256;
 
-bool IsSmallMode(const TTableLayout& l) { return l.Card.CardMode == 1; }
+bool IsSmallMode(const TTableLayout& l) {
+  return l.Card.CardMode == 1;
+}
 
-QRect ToQRect(const TRect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+QRect ToQRect(const TRect& r) {
+  return {r.Left, r.Top, r.Width, r.Height};
+}
 
 const char* PlatePicture(char colour) {
   switch (colour) {
@@ -41,8 +45,7 @@ const char* PlatePicture(char colour) {
 
 }  // namespace
 
-TTableView::TTableView(const TTableLayout& layout, const TCardPictures& pictures,
-                       TFontRoles fonts)
+TTableView::TTableView(const TTableLayout& layout, const TCardPictures& pictures, TFontRoles fonts)
     : FLayout(layout), FPictures(pictures), FFonts(std::move(fonts)) {}
 
 QImage TTableView::ElementPicture(const TRect& r) const {
@@ -148,8 +151,7 @@ void TTableView::DrawSelection(QPainter& p, int x, int y, bool inverted) const {
   p.restore();
 }
 
-const QImage& TTableView::ScaledCard(const QImage& picture, int w, int h,
-                                     bool roundCorners) const {
+const QImage& TTableView::ScaledCard(const QImage& picture, int w, int h, bool roundCorners) const {
   const auto key = std::make_tuple(picture.cacheKey(), w, h, roundCorners);
   if (const auto it = FScaledCache.find(key); it != FScaledCache.end()) return it->second;
   if (FScaledCache.size() >= ScaledCacheLimit) FScaledCache.clear();
@@ -263,8 +265,8 @@ QImage TTableView::DrawDeck(int deckLeft) const {
   p.setPen(Blue);
   const QFontMetrics metrics(font);
   const QString number = QString::number(deckLeft);
-  const int x =
-      CentredTextX(DeckNumberLeft(FLayout), DeckNumberRight(FLayout), metrics.horizontalAdvance(number));
+  const int x = CentredTextX(DeckNumberLeft(FLayout), DeckNumberRight(FLayout),
+                             metrics.horizontalAdvance(number));
   p.drawText(x, DeckNumberTop(FLayout, metrics.height()) + metrics.ascent(), number);
   for (int i = 1; i <= deckLeft; ++i) {
     const TPoint at = PileBackPosition(FLayout, i);
@@ -290,9 +292,8 @@ QImage TTableView::DrawPlate(int seat, const QString& text, char colour) const {
       p.drawImage(0, 0, picture);
     }
   }
-  const int base = PlateTextBase(FLayout, [&](int b) {
-    return QFontMetrics(RoleFont(2, b, true)).horizontalAdvance(text);
-  });
+  const int base = PlateTextBase(
+      FLayout, [&](int b) { return QFontMetrics(RoleFont(2, b, true)).horizontalAdvance(text); });
   const QFont font = RoleFont(2, base, true);
   const QFontMetrics metrics(font);
   p.setFont(font);
@@ -341,7 +342,9 @@ QImage TTableView::DrawWindow(const TGameState& s, const TTableTexts& texts) con
   const TRect all{0, 0, FLayout.Scale.TableWidth, FLayout.Scale.TableHeight};
   QImage image = ElementPicture(all);
   QPainter p(&image);
-  const auto put = [&](const TRect& r, const QImage& element) { p.drawImage(r.Left, r.Top, element); };
+  const auto put = [&](const TRect& r, const QImage& element) {
+    p.drawImage(r.Left, r.Top, element);
+  };
   put(FLayout.Table, DrawTable(s, true));
   put(FLayout.Deck, DrawDeck(s.DeckLeft));
   put(FLayout.DealCounter, DrawDealCounter(texts.GameWord, s.GameDealNo));
