@@ -2,14 +2,12 @@
 // timer and closing.
 #include "FMain.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -27,36 +25,10 @@
 #include "UHintBalloon.h"
 #include "UOwnArchive.h"
 #include "UPictureQt.h"
+#include "UWaitCursor.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
-
-namespace {
-
-// The wait cursor over the application while a long step runs (loading decks and pictures):
-// the program's own when it is given, else the system's.
-class TWaitCursor {
- public:
-  explicit TWaitCursor(TOwnCursors* own) : FOwn(own) {
-    if (FOwn)
-      FOwn->SetWaiting(true);
-    else
-      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~TWaitCursor() {
-    if (FOwn)
-      FOwn->SetWaiting(false);
-    else
-      QGuiApplication::restoreOverrideCursor();
-  }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
-
- private:
-  TOwnCursors* FOwn;
-};
-
-}  // namespace
 
 namespace {
 
@@ -120,52 +92,6 @@ class TForm1::TWindowDialogSounds : public TDialogSounds {
  private:
   TForm1& F;
 };
-
-void TForm1::SetPointer(bool hand) {
-  if (!hand) {
-    setCursor(Qt::ArrowCursor);
-  } else if (FSettings.OwnCursor && FCursors && FCursors->Loaded(TCursorRole::Hand)) {
-    setCursor(FCursors->Current(TCursorRole::Hand));
-  } else {
-    setCursor(Qt::PointingHandCursor);
-  }
-}
-
-TOwnCursors* TForm1::OwnCursorsFor(TCursorRole role) const {
-  return FSettings.OwnCursor && FCursors && FCursors->Loaded(role) ? FCursors.get() : nullptr;
-}
-
-void TForm1::ApplyDialogCursors(QWidget* dialog) {
-  if (dialog == nullptr) return;
-  const auto put = [&](QWidget* w, TCursorRole role, Qt::CursorShape system) {
-    if (TOwnCursors* own = OwnCursorsFor(role))
-      own->Attach(w, role);
-    else
-      w->setCursor(system);
-  };
-  for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
-    put(b, TCursorRole::Hand, Qt::PointingHandCursor);
-  for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
-    put(e, TCursorRole::Edit, Qt::IBeamCursor);
-}
-
-void TForm1::ApplyCursors() {
-  if (!FSettings.OwnCursor) {
-    // The animation would keep setting its frames on the buttons it knows: it goes.
-    FCursors.reset();
-  } else if (!FCursors) {
-    FCursors = std::make_unique<TOwnCursors>();
-    if (auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes())) FCursors->Load(*own);
-  }
-  for (TQelCardsButton* b : AllButtons()) {
-    if (b == Panel4) continue;
-    if (FCursors && FCursors->Loaded(TCursorRole::Hand)) {
-      FCursors->Attach(b, TCursorRole::Hand);
-    } else {
-      b->setCursor(Qt::PointingHandCursor);
-    }
-  }
-}
 
 bool TForm1::PurpleScreen(bool table) const {
   return (table ? FSettings.TableDesign : FSettings.MainMenuDesign) == 1;
