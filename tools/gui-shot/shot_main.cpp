@@ -91,6 +91,25 @@ std::unique_ptr<TForm1> OpenWindow(bool member) {
   return form;
 }
 
+// From the menu into a game stopped in the middle of a deal, the player on turn.
+void ShowMidDeal(TForm1& form) {
+  form.MemberButtonClick(6);
+  form.Button7Click();  // "To Begin": the button becomes "Take"
+  form.Timer1->stop();
+  SetMidDeal(form.MutableState());
+  form.Button7->setEnabled(true);  // the marked three and five take the eight
+  form.ShowTurnPointer(LocalSeat);
+}
+
+// A window past its title on the menu screen.
+std::unique_ptr<TForm1> OpenMenu(bool member) {
+  auto window = OpenWindow(member);
+  if (!window) return nullptr;
+  window->FormPaint();
+  window->FormKeyUp();
+  return window;
+}
+
 // The title, the menu and a table in the middle of a deal at each window size.
 bool ShootScreens(const QString& out) {
   bool ok = true;
@@ -107,12 +126,7 @@ bool ShootScreens(const QString& out) {
     form.ApplyWindowSize();
     form.FormKeyUp();
     ok = SaveWhole(form, out + QStringLiteral("/menu") + suffix) && ok;
-    form.MemberButtonClick(6);
-    form.Button7Click();  // "To Begin": the button becomes "Take"
-    form.Timer1->stop();
-    SetMidDeal(form.MutableState());
-    form.Button7->setEnabled(true);  // the marked three and five take the eight
-    form.ShowTurnPointer(LocalSeat);
+    ShowMidDeal(form);
     ok = SaveWhole(form, out + QStringLiteral("/table") + suffix) && ok;
   }
   return ok;
@@ -120,11 +134,9 @@ bool ShootScreens(const QString& out) {
 
 // The options dialog's changes on the open small menu screen.
 bool ShootOptionChanges(const QString& out) {
-  const auto window = OpenWindow(false);
+  const auto window = OpenMenu(false);
   if (!window) return false;
   TForm1& form = *window;
-  form.FormPaint();
-  form.FormKeyUp();
   TSettings& settings = form.MutableSettings();
   settings.Language = LanguageRussian;
   SetLanguage(LanguageRussian);
@@ -141,29 +153,21 @@ bool ShootOptionChanges(const QString& out) {
 
 // The table in the purple design under the ordinary menu (when its library is there).
 bool ShootPurpleTable(const QString& out) {
-  const auto window = OpenWindow(true);
+  const auto window = OpenMenu(true);
   if (!window) return false;
   TForm1& form = *window;
-  form.FormPaint();
-  form.FormKeyUp();
   form.MutableSettings().FlyCards = false;
   form.MutableSettings().TableDesign = 1;
   if (!form.OnDesignChanged()) return true;
-  form.MemberButtonClick(6);
-  form.Button7Click();
-  form.Timer1->stop();
-  SetMidDeal(form.MutableState());
-  form.ShowTurnPointer(LocalSeat);
+  ShowMidDeal(form);
   return SaveWhole(form, out + QStringLiteral("/table-purple.png"));
 }
 
 // The menu in every other language at the smallest and the largest size.
 bool ShootMenuLanguages(const QString& out) {
-  const auto window = OpenWindow(true);
+  const auto window = OpenMenu(true);
   if (!window) return false;
   TForm1& form = *window;
-  form.FormPaint();
-  form.FormKeyUp();
   form.MutableSettings().FlyCards = false;
   bool ok = true;
   for (const int size : {1, 5}) {
