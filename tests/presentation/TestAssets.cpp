@@ -2,7 +2,6 @@
 // missing library. The libraries are small archives written by the test.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "TAssets.h"
@@ -123,10 +122,3 @@ TEST_F(Assets, MissingBackgroundLibraryFallsBackToTheOwnTable) {
 
 }  // namespace
 }  // namespace dorvessa
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

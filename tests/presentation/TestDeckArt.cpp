@@ -1,7 +1,6 @@
 // The asset build's own picture work: the 16-colour bitmap writer and the table textures.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <set>
 
@@ -110,10 +109,3 @@ TEST(TableTextures, ColoursAreTheirOwnAndDistinct) {
 
 }  // namespace
 }  // namespace dorvessa
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

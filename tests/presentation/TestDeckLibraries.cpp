@@ -5,7 +5,6 @@
 // libraries of the build's data folder and is skipped when they have not been built.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <cmath>
 #include <cstdlib>
 
@@ -220,10 +219,3 @@ TEST_F(DeckLibraries, BackgroundsHaveTheirWindowsSizes) {
 
 }  // namespace
 }  // namespace dorvessa
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

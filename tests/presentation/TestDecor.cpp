@@ -3,8 +3,8 @@
 // where and at what size.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <fstream>
 #include <map>
@@ -421,11 +421,3 @@ TEST(GifRecorder, StopsTakingFramesAtTheCap) {
 
 }  // namespace
 }  // namespace dorvessa
-
-int main(int argc, char** argv) {
-  // Test discovery runs the program without the test's environment.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

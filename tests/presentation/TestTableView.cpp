@@ -1,7 +1,6 @@
 // The table view's drawing, checked pixel by pixel with plain-coloured pictures.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 
 #include "UTableView.h"
 
@@ -190,11 +189,3 @@ TEST(TableView, WholeWindowAtEverySize) {
 
 }  // namespace
 }  // namespace dorvessa
-
-int main(int argc, char** argv) {
-  // Drawing needs no display; test discovery at build time runs without one.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
