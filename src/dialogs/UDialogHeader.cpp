@@ -1,7 +1,5 @@
 #include "UDialogHeader.h"
 
-#include <cstdlib>
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayout>
@@ -78,13 +76,6 @@ void PaintConciseTitle(QPainter& p, const QRect& r, const QString& title,
 
 }  // namespace
 
-int CaptionBarFor(int width) {
-  int best = CaptionBarWidths[0];
-  for (int w : CaptionBarWidths)
-    if (std::abs(w - width) < std::abs(best - width)) best = w;
-  return best;
-}
-
 int CaptionBarWithin(int width) {
   int best = CaptionBarWidths[0];
   for (int w : CaptionBarWidths)
@@ -139,6 +130,7 @@ void TDialogHeader::ChooseDesign() {
   FBackground = FFace = FStrip = FIcon = QImage();
   FIconTimer.stop();
   FAnimator = std::make_unique<TIconAnimator>();
+  int captionWidth = 0;
   const TAssets* assets = FContext.Pictures ? FContext.Pictures->Assets() : nullptr;
   const auto fallBack = [this](bool libraryMissing) {
     FDesign = TDialogDesign::GreyAristocratic;
@@ -168,7 +160,11 @@ void TDialogHeader::ChooseDesign() {
     if (DrawLibraryPicture(p, *assets, caption, QPoint(1, 1), present) ==
         TLibraryDraw::LibraryMissing)
       fallBack(true);
+    else
+      captionWidth = LibraryPng(caption).width();
   }
+  // The dialog is at least as wide as its caption picture, which is drawn whole.
+  setMinimumWidth(captionWidth > 0 ? captionWidth + 2 * CaptionMargin : 0);
   if (QWidget* w = parentWidget())
     StyleCommandButtons(w->window(), FDesign == TDialogDesign::Purple, FContext.Look.NewButtons);
   if (!FStrip.isNull() && FContext.Look.GifAnimation) FIconTimer.start();
@@ -299,7 +295,7 @@ void TDialogHeader::paintEvent(QPaintEvent*) {
         if (!caption.isNull() && caption.size() == QSize(named.Width, named.Height)) ribbon = named;
       const QImage picture = FContext.Picture(ribbon.Name());
       if (picture.isNull()) {
-        PaintTitleBar(p, r, FContext.Picture(CaptionBarName(CaptionBarFor(r.width()))), FTitle,
+        PaintTitleBar(p, r, FContext.Picture(CaptionBarName(CaptionBarWithin(r.width()))), FTitle,
                       FContext);
         break;
       }
@@ -320,7 +316,7 @@ void TDialogHeader::paintEvent(QPaintEvent*) {
       break;
     }
     case TDialogDesign::GreyAristocratic:
-      PaintTitleBar(p, r, FContext.Picture(CaptionBarName(CaptionBarFor(r.width()))), FTitle,
+      PaintTitleBar(p, r, FContext.Picture(CaptionBarName(CaptionBarWithin(r.width()))), FTitle,
                     FContext);
       break;
   }

@@ -34,10 +34,8 @@ namespace dorvessa {
 
 // The caption bar widths the pictures come in ("GCap150" ... "GCap610").
 inline constexpr int CaptionBarWidths[] = {150, 280, 300, 430, 550, 610};
-// The caption bar width that fits a header of this width best.
-int CaptionBarFor(int width);
-// The widest caption bar no wider than `width` (the narrowest when none is): a header given
-// exactly this width shows its bar whole.
+// The caption bar for a header of this width: the widest bar no wider than `width` (the
+// narrowest when none is), so the bar and the title on it show whole.
 int CaptionBarWithin(int width);
 // The ribbon for a header of this width: the widest that fits, else the narrowest.
 struct TRibbon {
@@ -46,6 +44,8 @@ struct TRibbon {
   std::string Name() const { return RibbonName(Width, Height); }
 };
 TRibbon RibbonFor(int width);
+// The room a grey look's caption picture keeps on each side within the header.
+inline constexpr int CaptionMargin = 8;
 // The header's height in a design.
 int HeaderHeight(TDialogDesign design);
 int HeaderHeight(int auxDesign);

@@ -25,8 +25,14 @@ void PaintPurpleLook(QPainter& p, const QImage& background, const QImage& captio
 
 void PaintGreyCaption(QPainter& p, const QRect& header, const QImage& caption) {
   if (caption.isNull()) return;
-  const QRect r(QPoint(0, 0), caption.size());
-  p.drawImage(r.translated(header.center() - r.center()).topLeft(), caption);
+  QSize size = caption.size();
+  if (size.width() > header.width())  // a window held narrower still shows the whole caption
+    size = size.scaled(header.width(), size.height(), Qt::KeepAspectRatio);
+  const QRect r(QPoint(0, 0), size);
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(r.translated(header.center() - r.center()), caption);
+  p.restore();
 }
 
 void PaintCaptionBar(QPainter& p, QPoint at, const QImage& bar, const QString& title, QFont serif) {

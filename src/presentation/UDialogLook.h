@@ -35,7 +35,8 @@ void PaintGreyFace(QPainter& p, const QRect& client);
 // Background JPEG at (0, 0) as stored, the caption PNG at `captionAt`.
 void PaintPurpleLook(QPainter& p, const QImage& background, const QImage& caption,
                      QPoint captionAt);
-// The caption picture centred in the header rectangle (no picture: nothing).
+// The caption picture centred in the header rectangle, scaled down to its width when wider
+// (no picture: nothing).
 void PaintGreyCaption(QPainter& p, const QRect& header, const QImage& caption);
 // The caption bar at `at` as stored, and the title in capitals, bold, yellow (#FFFF00) with a
 // dark shadow, centred on the bar. `serif` is the "serif" role at base 40.

@@ -37,6 +37,7 @@ class TGraphicsLibrary {
     std::string Dialog;
     QSize Background;
     std::string Icon;
+    int CaptionWidth = 200;
   };
   // An animation of the library: three frames of the size, all in one colour.
   struct TGif {
@@ -59,7 +60,7 @@ class TGraphicsLibrary {
         background.fill(QColor(0x50, 0x00, 0x90));
         entries.push_back({std::string(ResJpeg), Upper(PurpleBackgroundName(d.Dialog)),
                            Encoded(background, "JPG")});
-        QImage caption(200, 64, QImage::Format_ARGB32);
+        QImage caption(d.CaptionWidth, 64, QImage::Format_ARGB32);
         caption.fill(QColor(0xFF, 0xD0, 0x00));
         entries.push_back({std::string(ResRcData), Upper(DialogCaptionName(d.Dialog, 0)),
                            Encoded(caption, "PNG")});

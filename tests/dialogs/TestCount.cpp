@@ -138,10 +138,10 @@ TEST(CountTest, GreyLooksTakeTheirHeightsAndHoldEveryLanguage) {
       form.setAttribute(Qt::WA_DontShowOnScreen);
       form.show();
       EXPECT_EQ(form.size(), QSize(CountGreyWidth, c.Height));
-      // The caption bar the header draws as stored fits it.
+      // The header is exactly as wide as the caption bar it draws as stored.
       const auto* header = form.findChild<TDialogHeader*>();
       if (c.AuxDesign == 2) {
-        EXPECT_LE(CaptionBarFor(header->width()), header->width());
+        EXPECT_EQ(CaptionBarWithin(header->width()), header->width());
       }
       // Every label and figure gets the room its text needs.
       for (const QLabel* label : form.findChildren<QLabel*>()) {

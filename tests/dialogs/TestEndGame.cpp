@@ -307,7 +307,7 @@ TEST(EndGameTest, TextsCloseUpAndMoveUpForTheRewardAndNothingOverlaps) {
     const TEndPlaces places = PlacesOf(form);
     const auto* header = form.findChild<TDialogHeader*>();
     if (c.AuxDesign == 2) {
-      EXPECT_LE(CaptionBarFor(header->width()), header->width());
+      EXPECT_EQ(CaptionBarWithin(header->width()), header->width());
     }
     ASSERT_EQ(places.LineTops.size(), 4u);
     for (std::size_t i = 1; i < places.LineTops.size(); ++i)

@@ -14,19 +14,16 @@ TEST(HeaderTest, RibbonAndBarForTheWidth) {
   struct TCase {
     int Width;
     const char* Ribbon;
-    const char* Bar;
-    int Within;  // the widest bar that fits
+    const char* Bar;  // the widest bar that fits, the narrowest when none does
   };
-  const TCase cases[] = {{100, "GLenta200x100", "GCap150", 150},
-                         {250, "GLenta200x100", "GCap280", 150},
-                         {400, "GLenta380x120", "GCap430", 300},
-                         {480, "GLenta380x120", "GCap430", 430},
-                         {700, "GLenta590x116", "GCap610", 610}};
+  const TCase cases[] = {{100, "GLenta200x100", "GCap150"}, {250, "GLenta200x100", "GCap150"},
+                         {279, "GLenta200x100", "GCap150"}, {280, "GLenta200x100", "GCap280"},
+                         {400, "GLenta380x120", "GCap300"}, {549, "GLenta380x120", "GCap430"},
+                         {700, "GLenta590x116", "GCap610"}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Width);
     EXPECT_EQ(RibbonFor(c.Width).Name(), c.Ribbon);
-    EXPECT_EQ(CaptionBarName(CaptionBarFor(c.Width)), c.Bar);
-    EXPECT_EQ(CaptionBarWithin(c.Width), c.Within);
+    EXPECT_EQ(CaptionBarName(CaptionBarWithin(c.Width)), c.Bar);
   }
 }
 
@@ -51,7 +48,7 @@ TEST(HeaderTest, EachDesignPaintsItsOwnPicture) {
     context.Look.AuxDesign = c.Design;
     TDialogHeader header(context);
     header.SetTitle(QStringLiteral("Speed"));
-    header.resize(420, HeaderHeight(c.Design));
+    header.resize(430, HeaderHeight(c.Design));
     QImage image(header.size(), QImage::Format_ARGB32);
     image.fill(Qt::white);
     header.render(&image);

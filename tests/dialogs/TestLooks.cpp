@@ -123,6 +123,27 @@ TEST(LooksTest, MissingLibraryFallsBackToTheAristocraticLookAndSaysSoOnce) {
   }
 }
 
+TEST(LooksTest, ConciseDialogGrowsToShowItsWholeCaption) {
+  SetLanguage(0);
+  // The speed dialog is about 320 pixels wide on its own; its caption here is far wider.
+  test::TGraphicsLibrary library({{"Speed", QSize(460, 260), "Speed", 520}}, true);
+  TDialogContext context;
+  context.Pictures = library.Pictures();
+  context.Look.AuxDesign = 1;
+  TSpeedForm speed(context);
+  ASSERT_EQ(speed.Header()->Design(), TDialogDesign::GreyConcise);
+  const QImage shot = speed.Shot();
+  ASSERT_GE(shot.width(), 520 + 2 * CaptionMargin);
+  // Both ends of the caption are on the dialog, with the grey face beyond them.
+  const QPoint header = speed.Header()->mapTo(&speed.Form, QPoint(0, 0));
+  const int left = header.x() + (speed.Header()->width() - 520) / 2;
+  const int y = header.y() + (HeaderHeight(TDialogDesign::GreyConcise) - 64) / 2 + 32;
+  EXPECT_EQ(shot.pixelColor(left + 1, y), QColor(0xFF, 0xD0, 0x00));
+  EXPECT_EQ(shot.pixelColor(left + 518, y), QColor(0xFF, 0xD0, 0x00));
+  EXPECT_NE(shot.pixelColor(left - 2, y), QColor(0xFF, 0xD0, 0x00));
+  EXPECT_NE(shot.pixelColor(left + 521, y), QColor(0xFF, 0xD0, 0x00));
+}
+
 TEST(LooksTest, WithoutAHandlerTheDialogShowsTheAttentionBox) {
   SetLanguage(0);
   test::TGraphicsLibrary library({}, false);
