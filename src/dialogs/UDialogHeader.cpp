@@ -124,10 +124,19 @@ QImage TDialogHeader::LibraryPng(const std::string& name) const {
   return assets ? assets->LoadLibraryPng(name, DialogGraphicsLibrary) : QImage();
 }
 
+const QImage& TDialogHeader::Caption(const std::string& name) {
+  if (name != FCaptionName) {
+    FCaption = LibraryPng(name);
+    FCaptionName = name;
+  }
+  return FCaption;
+}
+
 void TDialogHeader::ChooseDesign() {
   FDesign = DialogDesignOf(FContext.Look.PurpleDesign, FContext.Look.AuxDesign);
   FLibraryMissing = false;
-  FBackground = FFace = FStrip = FIcon = QImage();
+  FBackground = FFace = FStrip = FIcon = FCaption = QImage();
+  FCaptionName.clear();
   FIconTimer.stop();
   FAnimator = std::make_unique<TIconAnimator>();
   int captionWidth = 0;
@@ -161,7 +170,7 @@ void TDialogHeader::ChooseDesign() {
         TLibraryDraw::LibraryMissing)
       fallBack(true);
     else
-      captionWidth = LibraryPng(caption).width();
+      captionWidth = Caption(caption).width();
   }
   // The dialog is at least as wide as its caption picture, which is drawn whole.
   setMinimumWidth(captionWidth > 0 ? captionWidth + 2 * CaptionMargin : 0);
@@ -228,7 +237,7 @@ void TDialogHeader::PaintFace(QPainter& p, QWidget* window) {
     FFace = PurpleFace(window->size());
     FIcon = QImage();
   }
-  const QImage caption = LibraryPng(DialogCaptionName(FArt.Dialog, Language()));
+  const QImage& caption = Caption(DialogCaptionName(FArt.Dialog, Language()));
   const QPoint captionAt((window->width() - caption.width()) / 2, PurpleCaptionTop);
   PaintPurpleLook(p, FFace, caption, captionAt);
   if (FIcon.isNull() && !FStrip.isNull()) FIcon = FAnimator->Step(FFace, PurpleIconAt, FStrip);
@@ -281,7 +290,7 @@ void TDialogHeader::paintEvent(QPaintEvent*) {
     case TDialogDesign::Purple:
       break;  // the window's face carries the caption
     case TDialogDesign::GreyConcise: {
-      const QImage caption = LibraryPng(DialogCaptionName(FArt.Dialog, Language()));
+      const QImage& caption = Caption(DialogCaptionName(FArt.Dialog, Language()));
       if (caption.isNull())
         PaintConciseTitle(p, r, FTitle, FContext);
       else
@@ -289,7 +298,7 @@ void TDialogHeader::paintEvent(QPaintEvent*) {
       break;
     }
     case TDialogDesign::GreyRibbons: {
-      const QImage caption = LibraryPng(RibbonCaptionName(FArt.Dialog, Language()));
+      const QImage& caption = Caption(RibbonCaptionName(FArt.Dialog, Language()));
       TRibbon ribbon = RibbonFor(r.width());
       for (const TRibbon& named : Ribbons)  // a ribbon caption comes in its ribbon's size
         if (!caption.isNull() && caption.size() == QSize(named.Width, named.Height)) ribbon = named;

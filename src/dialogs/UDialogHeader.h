@@ -93,6 +93,9 @@ class TDialogHeader : public QWidget {
   void PaintFace(QPainter& p, QWidget* window);
   QImage PurpleFace(QSize size);
   QImage LibraryPng(const std::string& name) const;
+  // The caption picture `name`, decoded once while the name stays the same: the purple icon
+  // repaints the window ten times a second, a language change asks for another name.
+  const QImage& Caption(const std::string& name);
   void IconTick();
   void ReportMissingLibrary();
 
@@ -106,6 +109,8 @@ class TDialogHeader : public QWidget {
   QImage FFace;        // purple: the background fitted to the window
   QImage FStrip;       // purple: the icon strip
   QImage FIcon;        // purple: the icon's current picture
+  std::string FCaptionName;
+  QImage FCaption;  // the caption picture named FCaptionName
   QTimer FIconTimer;
   std::unique_ptr<TIconAnimator> FAnimator;
 };
