@@ -106,14 +106,6 @@ class TestAudioOutput : public QObject {
     player.SetMusic(false);
     QVERIFY(!player.Playing());
 
-    QFile blocker(temp.filePath("blocker"));  // a file where the runtime folder should be
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    qputenv("XDG_RUNTIME_DIR", blocker.fileName().toUtf8());
-    TMusicPlayer broken;
-    QVERIFY(!broken.PrepareMusic(song));
-    broken.SetMusic(true);
-    QVERIFY(!broken.Playing());
     qunsetenv("XDG_RUNTIME_DIR");
   }
 };

@@ -12,6 +12,7 @@
 #include "UClubFile.h"
 #include "UDialogMessages.h"
 #include "UQelCardsButton.h"
+#include "UWordsRows.h"
 
 namespace dorvessa {
 namespace {

@@ -1,6 +1,7 @@
 // A game at its edges: a picked card must not outlive its game, a club row that changed under
 // the welcome dialog must not start a session, and a close request waits for the move that is
 // running.
+#include "UDialogMessages.h"
 #include "WindowFixture.h"
 
 namespace dorvessa::test {

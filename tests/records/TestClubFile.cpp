@@ -140,10 +140,11 @@ TEST_F(ClubFile, ReadOnlyFileWarnsAndIsNeverWritten) {
   EXPECT_TRUE(check.Usable);
   EXPECT_FALSE(file.Writable);
   EXPECT_FALSE(check.Message.IsError);
-  ASSERT_EQ(check.Message.Parts.size(), 5u);
+  ASSERT_EQ(check.Message.Parts.size(), 7u);
   EXPECT_EQ(check.Message.Parts[0].Word, TRecordsWord::TheFile);
-  EXPECT_EQ(check.Message.Parts[2].Word, TRecordsWord::HasIncorrectAttributes);
-  EXPECT_EQ(check.Message.Parts[4].Word, TRecordsWord::ProgramWillBeIncorrect);
+  EXPECT_TRUE(check.Message.Parts[2].IsPath);
+  EXPECT_EQ(check.Message.Parts[4].Word, TRecordsWord::HasIncorrectAttributes);
+  EXPECT_EQ(check.Message.Parts[6].Word, TRecordsWord::ProgramWillBeIncorrect);
 
   TClubLines changed = InitialClubLines(false);
   changed[0] = BuildMemberRow("Eve", 1.0, 3, 3, EncodePassword(""));
