@@ -14,6 +14,9 @@
 #include "UDirectories.h"
 #include "UPictureQt.h"
 #include "UPictureRead.h"
+#include "UScaling.h"
+#include "UTableLayout.h"
+#include "UTableView.h"
 
 namespace dorvessa {
 namespace {
@@ -183,6 +186,52 @@ TEST_F(DeckLibraries, EveryBackStyleHasAllItsBacksInEverySize) {
         EXPECT_EQ(back.size(), m.Size) << BackResourceName(b, style, m.CardMode, m.Wide);
       }
       EXPECT_EQ(assets.BrokenPictures(), 0);
+    }
+  }
+}
+
+// Cards are rounded: at every window size the table shows through the four corners of a
+// face and of a back, while the card's middle covers it.
+TEST_F(DeckLibraries, CardsLetTheTableShowThroughTheirCornersAtEveryWindowSize) {
+  const QRgb table = qRgb(0xFF, 0x00, 0xFF);
+  std::vector<int> decks = FilledSlots();
+  decks.insert(decks.begin(), 0);
+  for (int windowSize = 1; windowSize <= 5; ++windowSize) {
+    const TScale scale = ScaleForWindow(windowSize, 1920, 1080);
+    const int mode = CardSlotFor(scale, true).CardMode;
+    for (int set : decks) {
+      {
+        const int back = set % (BackStyleCount + 1);  // every back style on some deck
+        SCOPED_TRACE("window " + std::to_string(windowSize) + " deck " + std::to_string(set) +
+                     " back " + std::to_string(back));
+        TAssets assets = Make();
+        TAssetChoice c;
+        c.CardSet = set;
+        c.DeckBack = back;
+        c.CardMode = mode;
+        ASSERT_TRUE(assets.LoadCardFaces(c));
+        const TTableLayout layout = LayoutTable(scale, c.WideDeck);
+        const TTableView view(layout, assets);
+        const int w = layout.Card.CardW, h = layout.Card.CardH;
+        for (const bool face : {true, false}) {
+          QImage image(w + 20, h + 20, QImage::Format_RGB32);
+          image.fill(table);
+          {
+            QPainter p(&image);
+            if (face) {
+              view.DrawCard(p, 10, 10, TCard{RankQueen, SuitSpades});
+            } else {
+              view.DrawBack(p, 10, 10);
+            }
+          }
+          for (const QPoint corner : {QPoint(10, 10), QPoint(10 + w - 1, 10),
+                                      QPoint(10, 10 + h - 1), QPoint(10 + w - 1, 10 + h - 1)}) {
+            EXPECT_EQ(image.pixel(corner), table)
+                << (face ? "face" : "back") << " corner " << corner.x() << "," << corner.y();
+          }
+          EXPECT_NE(image.pixel(10 + w / 2, 10 + h / 2), table) << (face ? "face" : "back");
+        }
+      }
     }
   }
 }

@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <array>
 #include <atomic>
@@ -141,11 +142,23 @@ void MakeDeck(const fs::path& decks, const TDeckSource& source) {
   }
 }
 
+// A large back: see-through rounded corners and a fine grey edge round its white margin.
+QImage LargeBack(int style, int picture, QSize size) {
+  QImage back = RoundCorners(BackPicture(style, picture, size));
+  QPainter p(&back);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.2));
+  p.setBrush(Qt::NoBrush);
+  const double r = CardCornerRadius(size);
+  p.drawRoundedRect(QRectF(0.6, 0.6, size.width() - 1.2, size.height() - 1.2), r - 0.6, r - 0.6);
+  return back;
+}
+
 void MakeBacks(int style) {
   for (int b = 1; b <= BackCount(style); ++b) {
     const QImage small = BackPicture(style, b, SmallCardSize);
-    const QImage wide = BackPicture(style, b, WideCardSize);
-    const QImage narrow = BackPicture(style, b, NarrowCardSize);
+    const QImage wide = LargeBack(style, b, WideCardSize);
+    const QImage narrow = LargeBack(style, b, NarrowCardSize);
     if (style == 0) {
       Save(OwnArchive, ResBitmap, BackResourceName(b, 0, 1, true), EncodeBmp24(small));
       Save(OwnArchive, ResRcData, BackResourceName(b, 0, 0, true), Png(wide));
