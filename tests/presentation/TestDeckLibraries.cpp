@@ -111,6 +111,44 @@ TEST_F(DeckLibraries, EveryFilledSlotAnswersEveryNameInBothModes) {
   }
 }
 
+TEST_F(DeckLibraries, EveryDeckOfTheOptionsIsFilledAndLooksItsOwn) {
+  // All 47 decks the options offer are in the libraries, and no two look alike: a queen, a
+  // number card and an ace of each, as the large window shows them, differ from every other
+  // deck's.
+  std::vector<int> all;
+  for (int set = 1; set <= DeckCount; ++set) all.push_back(set);
+  ASSERT_EQ(FilledSlots(), all);
+  const TCard samples[] = {{RankQueen, SuitHearts}, {'7', SuitDiamonds}, {RankAce, SuitSpades}};
+  constexpr int W = 73, H = 99;
+  std::vector<std::vector<QImage>> looks;
+  for (int set = 0; set <= DeckCount; ++set) {
+    bool ok = false;
+    const TAssets assets = Loaded(set, 2, ok);
+    ASSERT_TRUE(ok) << set;
+    std::vector<QImage> cards;
+    for (const TCard card : samples) {
+      QImage onWhite(assets.LargeFace(card).size(), QImage::Format_RGB32);
+      onWhite.fill(Qt::white);
+      QPainter(&onWhite).drawImage(0, 0, assets.LargeFace(card));
+      cards.push_back(onWhite.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    looks.push_back(cards);
+  }
+  for (std::size_t a = 0; a < looks.size(); ++a) {
+    for (std::size_t b = a + 1; b < looks.size(); ++b) {
+      double diff = 0;
+      for (std::size_t k = 0; k < looks[a].size(); ++k)
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            const QRgb p = looks[a][k].pixel(x, y), q = looks[b][k].pixel(x, y);
+            diff += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                    std::abs(qBlue(p) - qBlue(q));
+          }
+      EXPECT_GT(diff / (W * H * 9), 3.0) << "decks " << a << " and " << b << " look alike";
+    }
+  }
+}
+
 TEST_F(DeckLibraries, FacesComeBackWithTheirEllipseRestored) {
   // A face stored without the inversion, or inverted over another box than the loader's,
   // shows a sharp step along the ellipse after loading; a restored face runs on smoothly.
