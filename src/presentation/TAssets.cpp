@@ -99,6 +99,7 @@ bool TAssets::LoadCardFaces(TAssetChoice& c) {
   const bool small = c.CardMode == 1;
   c.WideDeck = DeckIsWide(c.CardSet);
   const TBox ellipse = CardEllipseBox(small, c.WideDeck);
+  const int brokenBefore = FBroken;
   for (int n = 1; n <= 52; ++n) {
     const TCard card = CardOfNumber(n);
     const std::string name = CardFaceResourceName(card, c.CardSet, c.CardMode);
@@ -115,6 +116,13 @@ bool TAssets::LoadCardFaces(TAssetChoice& c) {
       if (small) face = Small(face);
     }
     (small ? FSmallFaces : FLargeFaces)[static_cast<std::size_t>(n)] = Drawable(face);
+  }
+  if (!own && FBroken != brokenBefore) {
+    // A library deck with a face missing or undecodable is not shown with holes or blank
+    // cards: it is treated like a missing library, with its message and the own faces.
+    FMissing.push_back(FaceLibraryOf(c.CardSet));
+    c.CardSet = 0;
+    return LoadCardFaces(c) && false;
   }
   for (int suit = 1; suit <= 4; ++suit) {
     const auto i = static_cast<std::size_t>(suit);
@@ -150,6 +158,7 @@ bool TAssets::LoadCardBacks(TAssetChoice& c) {
   }
   const bool small = c.CardMode == 1;
   const bool ownSmall = lib == &FOwn && small;
+  const int brokenBefore = FBroken;
   for (int b = 1; b <= 10; ++b) {
     QImage back;
     if (b <= BackCount(c.DeckBack)) {
@@ -162,6 +171,17 @@ bool TAssets::LoadCardBacks(TAssetChoice& c) {
       }
     }
     (small ? FSmallBacks : FLargeBacks)[static_cast<std::size_t>(b)] = Drawable(back);
+  }
+  if (lib != &FOwn && FBroken != brokenBefore) {
+    // A back missing or undecodable in the library: the same fall-back as a missing library.
+    FMissing.emplace_back("QelCards06B.dll");
+    const bool ownStyle = c.DeckBack == 0;
+    c.DeckBack = 0;
+    if (ownStyle) {
+      c.CardSet = 0;
+      return LoadCardFaces(c) && false;
+    }
+    return LoadCardBacks(c) && false;
   }
   FBackPicture = std::clamp(c.BackPicture, 1, BackCount(c.DeckBack));
   return ok;

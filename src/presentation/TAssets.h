@@ -4,8 +4,10 @@
 // table background, and any named picture or sound of the own archive. A loader that finds
 // its library missing falls back to the own pictures, adjusts the choice it was given and
 // reports false; the names of the missing files are kept for the window's attention boxes.
-// A missing or undecodable picture inside a present library is left empty (the table then
-// shows the background there) and counted in BrokenPictures().
+// A card face or back missing or undecodable inside a present library is handled like the
+// missing library itself (its file is reported, the own faces or backs are loaded and the
+// loader reports false), so a chosen deck never shows blank cards; every picture that could
+// not be read is counted in BrokenPictures().
 
 #include <QDate>
 #include <QImage>

@@ -14,6 +14,9 @@
 #include "UDirectories.h"
 #include "UPictureQt.h"
 #include "UPictureRead.h"
+#include "UScaling.h"
+#include "UTableLayout.h"
+#include "UTableView.h"
 
 namespace dorvessa {
 namespace {
@@ -108,6 +111,44 @@ TEST_F(DeckLibraries, EveryFilledSlotAnswersEveryNameInBothModes) {
   }
 }
 
+TEST_F(DeckLibraries, EveryDeckOfTheOptionsIsFilledAndLooksItsOwn) {
+  // All 47 decks the options offer are in the libraries, and no two look alike: a queen, a
+  // number card and an ace of each, as the large window shows them, differ from every other
+  // deck's.
+  std::vector<int> all;
+  for (int set = 1; set <= DeckCount; ++set) all.push_back(set);
+  ASSERT_EQ(FilledSlots(), all);
+  const TCard samples[] = {{RankQueen, SuitHearts}, {'7', SuitDiamonds}, {RankAce, SuitSpades}};
+  constexpr int W = 73, H = 99;
+  std::vector<std::vector<QImage>> looks;
+  for (int set = 0; set <= DeckCount; ++set) {
+    bool ok = false;
+    const TAssets assets = Loaded(set, 2, ok);
+    ASSERT_TRUE(ok) << set;
+    std::vector<QImage> cards;
+    for (const TCard card : samples) {
+      QImage onWhite(assets.LargeFace(card).size(), QImage::Format_RGB32);
+      onWhite.fill(Qt::white);
+      QPainter(&onWhite).drawImage(0, 0, assets.LargeFace(card));
+      cards.push_back(onWhite.scaled(W, H, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    looks.push_back(cards);
+  }
+  for (std::size_t a = 0; a < looks.size(); ++a) {
+    for (std::size_t b = a + 1; b < looks.size(); ++b) {
+      double diff = 0;
+      for (std::size_t k = 0; k < looks[a].size(); ++k)
+        for (int y = 0; y < H; ++y)
+          for (int x = 0; x < W; ++x) {
+            const QRgb p = looks[a][k].pixel(x, y), q = looks[b][k].pixel(x, y);
+            diff += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                    std::abs(qBlue(p) - qBlue(q));
+          }
+      EXPECT_GT(diff / (W * H * 9), 3.0) << "decks " << a << " and " << b << " look alike";
+    }
+  }
+}
+
 TEST_F(DeckLibraries, FacesComeBackWithTheirEllipseRestored) {
   // A face stored without the inversion, or inverted over another box than the loader's,
   // shows a sharp step along the ellipse after loading; a restored face runs on smoothly.
@@ -183,6 +224,52 @@ TEST_F(DeckLibraries, EveryBackStyleHasAllItsBacksInEverySize) {
         EXPECT_EQ(back.size(), m.Size) << BackResourceName(b, style, m.CardMode, m.Wide);
       }
       EXPECT_EQ(assets.BrokenPictures(), 0);
+    }
+  }
+}
+
+// Cards are rounded: at every window size the table shows through the four corners of a
+// face and of a back, while the card's middle covers it.
+TEST_F(DeckLibraries, CardsLetTheTableShowThroughTheirCornersAtEveryWindowSize) {
+  const QRgb table = qRgb(0xFF, 0x00, 0xFF);
+  std::vector<int> decks = FilledSlots();
+  decks.insert(decks.begin(), 0);
+  for (int windowSize = 1; windowSize <= 5; ++windowSize) {
+    const TScale scale = ScaleForWindow(windowSize, 1920, 1080);
+    const int mode = CardSlotFor(scale, true).CardMode;
+    for (int set : decks) {
+      {
+        const int back = set % (BackStyleCount + 1);  // every back style on some deck
+        SCOPED_TRACE("window " + std::to_string(windowSize) + " deck " + std::to_string(set) +
+                     " back " + std::to_string(back));
+        TAssets assets = Make();
+        TAssetChoice c;
+        c.CardSet = set;
+        c.DeckBack = back;
+        c.CardMode = mode;
+        ASSERT_TRUE(assets.LoadCardFaces(c));
+        const TTableLayout layout = LayoutTable(scale, c.WideDeck);
+        const TTableView view(layout, assets);
+        const int w = layout.Card.CardW, h = layout.Card.CardH;
+        for (const bool face : {true, false}) {
+          QImage image(w + 20, h + 20, QImage::Format_RGB32);
+          image.fill(table);
+          {
+            QPainter p(&image);
+            if (face) {
+              view.DrawCard(p, 10, 10, TCard{RankQueen, SuitSpades});
+            } else {
+              view.DrawBack(p, 10, 10);
+            }
+          }
+          for (const QPoint corner : {QPoint(10, 10), QPoint(10 + w - 1, 10),
+                                      QPoint(10, 10 + h - 1), QPoint(10 + w - 1, 10 + h - 1)}) {
+            EXPECT_EQ(image.pixel(corner), table)
+                << (face ? "face" : "back") << " corner " << corner.x() << "," << corner.y();
+          }
+          EXPECT_NE(image.pixel(10 + w / 2, 10 + h / 2), table) << (face ? "face" : "back");
+        }
+      }
     }
   }
 }

@@ -30,8 +30,9 @@ QRgb BlackToGreen(QRgb p) {
 }  // namespace
 
 QImage RenderFace(QSvgRenderer& svg, const TDeckSource& source, int suit, int rank, QSize size) {
-  QImage face(size, QImage::Format_RGB32);
-  face.fill(Qt::white);
+  const bool small = size.width() < 100;
+  QImage face(size, small ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+  face.fill(small ? QColor(Qt::white) : QColor(Qt::transparent));
   {
     QPainter p(&face);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -39,7 +40,39 @@ QImage RenderFace(QSvgRenderer& svg, const TDeckSource& source, int suit, int ra
                QRectF(0, 0, size.width(), size.height()));
   }
   if (source.Look == TDeckLook::Tournament) TournamentColours(face, suit, rank >= 11 && rank <= 13);
-  return face;
+  return small ? face : RoundCorners(face);
+}
+
+double CardCornerRadius(QSize size) {
+  return size.width() * 0.075;
+}
+
+QImage RoundCorners(const QImage& picture) {
+  const QSize size = picture.size();
+  const double r = CardCornerRadius(size);
+  QImage out(size, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.setRenderHint(QPainter::Antialiasing);
+  // White under the artwork, but not in the corners: an artwork with wider rounded corners
+  // than ours keeps them, with nothing white outside its outline.
+  const int c = static_cast<int>(r * 2);
+  p.fillRect(QRect(c, 0, size.width() - 2 * c, size.height()), Qt::white);
+  p.fillRect(QRect(0, c, size.width(), size.height() - 2 * c), Qt::white);
+  p.drawImage(0, 0, picture);
+  QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+  mask.fill(Qt::transparent);
+  {
+    QPainter m(&mask);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setPen(Qt::NoPen);
+    m.setBrush(Qt::black);
+    m.drawRoundedRect(QRectF(0, 0, size.width(), size.height()), r, r);
+  }
+  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  p.drawImage(0, 0, mask);
+  p.end();
+  return out.convertToFormat(QImage::Format_ARGB32);
 }
 
 void TournamentColours(QImage& face, int suit, bool figure) {

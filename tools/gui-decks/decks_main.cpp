@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <array>
 #include <atomic>
@@ -30,6 +31,7 @@
 #include "UBmpWrite.h"
 #include "UCardEllipse.h"
 #include "UCardRender.h"
+#include "UComposedFace.h"
 #include "UDeckTable.h"
 #include "UPictureQt.h"
 #include "UPictureWrite.h"
@@ -141,11 +143,52 @@ void MakeDeck(const fs::path& decks, const TDeckSource& source) {
   }
 }
 
+// A large back: see-through rounded corners and a fine grey edge round its white margin.
+QImage LargeBack(int style, int picture, QSize size) {
+  QImage back = RoundCorners(BackPicture(style, picture, size));
+  QPainter p(&back);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.2));
+  p.setBrush(Qt::NoBrush);
+  const double r = CardCornerRadius(size);
+  p.drawRoundedRect(QRectF(0.6, 0.6, size.width() - 1.2, size.height() - 1.2), r - 0.6, r - 0.6);
+  return back;
+}
+
+// A deck composed by this program: faces drawn by TComposedDeck, stored like MakeDeck's.
+void MakeComposedDeck(const fs::path& decks, const TComposedLook& look) {
+  TComposedDeck deck(look, decks.string());
+  if (!deck.Valid()) {
+    Fail("cannot read the SVG decks of deck " + std::to_string(look.CardSet));
+    return;
+  }
+  const int set = look.CardSet;
+  const std::string library = FaceLibraryOf(set);
+  const TDeckCodes codes = DeckCodesOf(set);
+  const bool wide = DeckIsWide(set);
+  for (int n = 1; n <= 52; ++n) {
+    const TCard card = CardOfNumber(n);
+    if (!StoresCard(codes, card)) continue;
+    const int suit = (n - 1) % 4 + 1, rank = (n - 1) / 4 + 2;
+    const QImage small = deck.Face(suit, rank, SmallCardSize);
+    const QImage large = deck.Face(suit, rank, wide ? WideCardSize : NarrowCardSize);
+    Save(library, ResRcData, CardFaceResourceName(card, set, 1), LibraryFace(small, true, wide));
+    Save(library, ResRcData, CardFaceResourceName(card, set, 0), LibraryFace(large, false, wide));
+  }
+  if (codes.Suits != codes.Own) return;
+  for (int suit = 1; suit <= 4; ++suit) {
+    Save(library, ResRcData, SuitSymbolResourceName(suit, set, false),
+         Png(deck.Suit(suit, 20, Silver).convertToFormat(QImage::Format_RGB32)));
+    Save(library, ResRcData, SuitSymbolResourceName(suit, set, true),
+         Png(deck.Suit(suit, 40, Qt::transparent)));
+  }
+}
+
 void MakeBacks(int style) {
   for (int b = 1; b <= BackCount(style); ++b) {
     const QImage small = BackPicture(style, b, SmallCardSize);
-    const QImage wide = BackPicture(style, b, WideCardSize);
-    const QImage narrow = BackPicture(style, b, NarrowCardSize);
+    const QImage wide = LargeBack(style, b, WideCardSize);
+    const QImage narrow = LargeBack(style, b, NarrowCardSize);
     if (style == 0) {
       Save(OwnArchive, ResBitmap, BackResourceName(b, 0, 1, true), EncodeBmp24(small));
       Save(OwnArchive, ResRcData, BackResourceName(b, 0, 0, true), Png(wide));
@@ -219,6 +262,9 @@ int main(int argc, char** argv) {
   for (const TDeckSource& source : DeckSources()) {
     jobs.push_back({1, [&decks, &source] { MakeDeck(decks, source); }});
   }
+  for (const TComposedLook& look : ComposedLooks()) {
+    jobs.push_back({1, [&decks, &look] { MakeComposedDeck(decks, look); }});
+  }
   for (int style = 1; style <= BackgroundStyles; ++style) {
     jobs.push_back({0, [style] { MakeBackgrounds(style, true); }});
   }
@@ -242,7 +288,7 @@ int main(int argc, char** argv) {
   std::printf(
       "dorvessa-decks: %zu decks (%.1f s), %d back styles (%.1f s), %d backgrounds (%.1f s) of "
       "processor time; %.1f s on two threads\n",
-      DeckSources().size(), JobMs[1] / 1000.0, BackStyleCount + 1, JobMs[2] / 1000.0,
+      DeckSources().size() + ComposedLooks().size(), JobMs[1] / 1000.0, BackStyleCount + 1, JobMs[2] / 1000.0,
       BackgroundStyles * BackgroundColours * 2, JobMs[0] / 1000.0, seconds);
   return Failed ? 1 : 0;
 }
