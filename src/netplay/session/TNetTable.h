@@ -29,7 +29,6 @@
 // name may join again: it is answered at once and gets its seat back at the next deal.
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -136,7 +135,7 @@ class TNetTable : public QObject {
   void ClientMessage(const TNetMessage& m);
   void AcceptJoin(TNetPeer& peer, const std::string& name);
   bool ReturnToKeptSeat(TNetPeer& peer, const std::string& name);
-  void ApplyMove(const TNetMessage& m, int localSeat);
+  bool ApplyMove(const TNetMessage& m, int localSeat);
   void InstallDeal(const TNetDeal& deal);
   void Relay(const std::string& bytes, int fromNetSeat);
   void SendToClient(int netSeat, const std::string& bytes);
@@ -146,6 +145,11 @@ class TNetTable : public QObject {
   void UpdateNames();
   bool DealRunning() const;
   void RemovePeer(TNetPeer* peer);
+  void KeepSeat(int netSeat);
+  void FinishCentreCapture(int localSeat);
+  void FinishDealIfDue();
+  void PromoteReturning();
+  bool FGotGameState = false;
 
   TGameState& FState;
   bool FHost = false;
@@ -161,10 +165,10 @@ class TNetTable : public QObject {
   std::string FOwnName;
   std::array<std::string, 4> FNetNames;  // network seats 1..4
   QTcpServer* FServer = nullptr;         // ServerSocket1
-  std::unique_ptr<TNetPeer> FHostPeer;   // ClientSocket1 (client side)
+  TNetPeer* FHostPeer = nullptr;         // ClientSocket1 (client side)
   // Host: seated clients by network seat 2..4 (index 0..2); null for a free or dropped seat.
   std::array<TNetPeer*, 3> FSeated{};
-  std::vector<std::unique_ptr<TNetPeer>> FPeers;  // every connection, seated or not
+  std::vector<TNetPeer*> FPeers;         // host: every connection, seated or not
   // Host with seat keeping: names of the seats a computer plays now (empty when none),
   // and peers that returned to them and wait for the next deal.
   std::array<std::string, 3> FKeptNames;
