@@ -237,10 +237,13 @@ void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
     KeepSeat(seat);
     return;
   }
-  emit ChatDisabled();
-  if (!DealRunning()) return;
   bool others = false;
   for (TNetPeer* p : FSeated) others = others || p != nullptr;
+  if (!others) {
+    FChatEnabled = false;
+    emit ChatDisabled();
+  }
+  if (!DealRunning()) return;
   if (others) SendToAll(ComposeAbort());
   AbortGame();
 }
