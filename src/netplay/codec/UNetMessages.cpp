@@ -151,8 +151,7 @@ std::string ComposeGameState(int gameDealNo, const std::array<int, 4>& totals, i
 std::string Compose(const TNetMessage& m) {
   switch (m.Kind) {
     case TNetKind::Join:
-      if (!m.GameIdMatches) return "qel0000connect1" + NetName(m.Name);
-      return ComposeJoin(m.Name);
+      return "qel" + m.Id + "connect1" + NetName(m.Name);
     case TNetKind::JoinAnswer: return ComposeJoinAnswer(m.Seat, m.Names);
     case TNetKind::Names: return ComposeNames(m.Seat, m.Names);
     case TNetKind::Deal: return ComposeDeal(m.Deal);
@@ -182,7 +181,8 @@ std::optional<TNetMessage> ParseNetMessage(std::string_view b) {
   m.Kind = form->Kind;
   switch (m.Kind) {
     case TNetKind::Join:
-      m.GameIdMatches = b.substr(3, 4) == "6825";
+      m.Id = std::string(b.substr(3, 4));
+      m.GameIdMatches = m.Id == std::string(NetGameIdText) + std::string(NetProtocolText);
       m.Name = std::string(b.substr(15, 4));
       break;
     case TNetKind::JoinAnswer:

@@ -67,6 +67,7 @@ struct TNetMessage {
   int HandPlace = 0;
   int Slot = 0;
   bool GameIdMatches = true;
+  std::string Id = "6825";           // join request: the game id and protocol digits as sent
   std::string Name;                  // join request: exactly four bytes
   std::array<std::string, 4> Names;  // network seats 1..4 at index 0..3, four bytes each
   std::string Text;                  // chat text
