@@ -25,4 +25,4 @@ trap cleanup EXIT
 "${as_postgres[@]}" "$bin/pg_ctl" -D "$dir/db" -o "-k $dir -p $port -c listen_addresses=''" \
   -l "$dir/server.log" -w start >/dev/null || { cat "$dir/server.log"; exit 1; }
 echo "PostgreSQL $("$bin/postgres" --version | awk '{print $3}') on socket $dir, port $port"
-DORVESSA_TEST_POSTGRES="$dir:$port" "$test_binary"
+DORVESSA_TEST_POSTGRES="$dir:$port" "$test_binary" "${@:2}"
