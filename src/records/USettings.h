@@ -18,8 +18,8 @@ inline constexpr int SettingsLineCount = 35;
 inline constexpr std::string_view SettingsFileName = "Dorvessa4.ini";
 // Built-in addresses of the records and statistics services, scrambled as the file keeps them
 // (a local service on the loopback, the one ./run.sh starts).
-inline constexpr std::string_view BuiltInTopTenService = "LDLsATWLTeReWyoTWyBLoToDTDyWseBTRQADmRvosAvQQvRLLvBDmLDvvn";
-inline constexpr std::string_view BuiltInStatService = "LDLsATWLTeReWyoTWyBLoToDTDyWseBTRQADmRvosAvQQvRovyBkmy";
+inline constexpr std::string_view BuiltInTopTenService = "LDLsATWLTeReWyoTWyBLoToDTDyWseBTRQADmRvosAvQQvRDLymnmRoQLLRe";
+inline constexpr std::string_view BuiltInStatService = "LDLsATWLTeReWyoTWyBLoToDTDyWseBTRQADmRvosAvQQvRovyBkmyDLLsRvWksDBv";
 
 struct TSettings {
   uint8_t Language = 0;
