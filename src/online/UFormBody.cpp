@@ -75,9 +75,15 @@ std::string PercentEncode(std::string_view bytes) {
 std::string FormatServiceReal(double value) {
   if (!std::isfinite(value) || std::fabs(value) < 0.00001) return "0";
   // to_chars, unlike printf, ignores the locale: the separator is always ".".
-  char text[40];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-  return std::string(text, end.ptr);
+  char text[64];
+  auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+  std::string out(text, end.ptr);
+  if (out.find('e') == std::string::npos) return out;
+  // No exponent: "1e-05" would not read back as a number (its "e" becomes a separator).
+  end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 19);
+  out.assign(text, end.ptr);
+  out.erase(out.find_last_not_of('0') + 1);
+  return out;
 }
 
 }  // namespace dorvessa

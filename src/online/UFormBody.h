@@ -45,7 +45,8 @@ class TFormBody {
 std::string PercentEncode(std::string_view bytes);
 
 // The rating as it is sent: shortest general form (15 significant digits) with "." as the
-// decimal separator; a magnitude below 0.00001, and anything not finite, gives "0".
+// decimal separator, never with an exponent; a magnitude below 0.00001, and anything not
+// finite, gives "0".
 std::string FormatServiceReal(double value);
 
 }  // namespace dorvessa

@@ -87,7 +87,8 @@ TEST(FormBodyTest, RatingsAreSentInTheShortestFormWithAPoint) {
   };
   for (const Case& c : std::initializer_list<Case>{{0.000001, "0"},
                                                   {-0.000009, "0"},
-                                                  {0.00001, "1e-05"},
+                                                  {0.00001, "0.00001"},
+                                                  {-0.000012345, "-0.000012345"},
                                                   {1.7, "1.7"},
                                                   {-4.8, "-4.8"},
                                                   {0.1 + 0.2, "0.3"},
