@@ -1,6 +1,8 @@
 // Where the service's addresses come from: built in (scrambled), the settings, the directory.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "UScramble.h"
 #include "UServiceAddresses.h"
 
@@ -20,6 +22,14 @@ TEST(ServiceAddressesTest, BuiltInAddressesPointAtTheLocalService) {
   EXPECT_EQ(s.StatAddress, a.Statistics);
   EXPECT_NE(s.TopTenService.find("127"), 0u);
   EXPECT_EQ(UnscrambleText(s.TopTenService), a.Records);
+}
+
+TEST(ServiceAddressesTest, EachKindOfValueHasItsOwnKey) {
+  const std::string plain = "http://127.0.0.1:25680/account";
+  const uint32_t otherKey = 0x13572468u;
+  EXPECT_NE(ScrambleText(plain, otherKey), ScrambleText(plain));
+  EXPECT_EQ(UnscrambleText(ScrambleText(plain, otherKey), otherKey), plain);
+  EXPECT_NE(UnscrambleText(ScrambleText(plain, otherKey)), plain);
 }
 
 TEST(ServiceAddressesTest, SettingsReplaceTheRecordsAndStatisticsAddresses) {
