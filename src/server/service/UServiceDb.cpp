@@ -136,8 +136,10 @@ int TServiceDb::SchemaVersion() {
 }
 
 bool TServiceDb::Migrate(QString& error) {
-  if (!Run("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)").isActive()) {
-    error = "cannot create the schema: " + FDb.lastError().text();
+  // Schema statements cannot be prepared on PostgreSQL; they carry no values.
+  QSqlQuery create(FDb);
+  if (!create.exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")) {
+    error = "cannot create the schema: " + create.lastError().text();
     return false;
   }
   const int version = SchemaVersion();
