@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and starts the game.
+# Installs what is missing, builds into build/ and starts the game with a local online service
+# (SQLite in the user's data folder, listening on the loopback only), which stops with the game.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 source "$top/scripts/setup.sh"
 install_missing_packages
 configure_and_build build
-if [ -x "$top/build/src/mainwindow/dorvessa4" ]; then
-  exec "$top/build/src/mainwindow/dorvessa4" "$@"
+game="$top/build/src/mainwindow/dorvessa4"
+service="$top/build/src/server/service/dorvessa4-service"
+if [ -x "$game" ]; then
+  if [ -x "$service" ]; then
+    data="${XDG_DATA_HOME:-$HOME/.local/share}/qel/dorvessa4-service"
+    mkdir -p "$data"
+    # The game's built-in addresses point here. When the port is taken (another game's
+    # service is running), this one ends at once and the game uses the running one.
+    "$service" --data "$data" --listen 127.0.0.1:25680 --libraries "$top/build/data" \
+      2>>"$data/service.log" &
+    service_pid=$!
+    trap 'kill "$service_pid" 2>/dev/null || true; wait "$service_pid" 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do
+      (exec 3<>/dev/tcp/127.0.0.1/25680) 2>/dev/null && break
+      kill -0 "$service_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
+  "$game" "$@"
+  exit
 fi
 # Until the window exists: a short demo of four computer players.
 exec "$top/build/tools/sim/dorvessa-sim" --seed "$(date +%s)" --deals 3

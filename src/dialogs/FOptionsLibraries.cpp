@@ -12,6 +12,7 @@
 #include "UDialogMessages.h"
 #include "UDialogParts.h"
 #include "UDownload.h"
+#include "UEventLoopWaiter.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -74,7 +75,11 @@ void TFormOptions::ShowLibraries() {
 
 void TFormOptions::Download(int kind) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const TDownloadResult result = DownloadResourceLibrary(kind, FHost.LibraryWebFolder());
+  // The transfer runs beside the window, which stays painted and takes no input meanwhile.
+  TDownloadResult result;
+  const std::string folder = FHost.LibraryWebFolder();
+  TEventLoopWaiter waiter;
+  RunWaiting([&] { result = DownloadResourceLibrary(kind, folder); }, waiter);
   QApplication::restoreOverrideCursor();
   FContext.Play(result.FOk ? "WToMenK" : "WWrongs");
   if (result.FOk)

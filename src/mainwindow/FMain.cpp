@@ -153,6 +153,11 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   FDialogSounds = std::make_unique<TWindowDialogSounds>(*this);
   FDialogPictures = std::make_unique<TAssetDialogPictures>(*FAssets);
   FDialogs->Context = [this] { return DialogContext(); };
+  // While a request to the online service is out, the window paints but the game waits.
+  FRequestWaiter = std::make_unique<TEventLoopWaiter>([this](bool waiting) {
+    FBusyDepth += waiting ? 1 : -1;
+  });
+  FOnline = std::make_unique<TOnlineSession>(std::make_unique<TCurlTransport>(*FRequestWaiter));
   FEvents = MakeEvents();
   CreateControls();
   FormCreate();
@@ -226,7 +231,9 @@ void TForm1::FirstPaint() {
     }
   }
   const std::string anonymous = Text(Words::MrX, LanguageEnglish);
-  FSettings = LoadSettings(SettingsPath(FDirs), anonymous).Settings;
+  const TSettingsLoad load = LoadSettings(SettingsPath(FDirs), anonymous);
+  FSettings = load.Settings;
+  FOnline->Start(FSettings, load.ReadToEnd);
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
   // A stored language without tables (10..20) speaks English, and the options say so.
   SetLanguage(InterfaceLanguage(FSettings.Language));

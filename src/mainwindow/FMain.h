@@ -27,7 +27,9 @@
 #include "UCardFlight.h"
 #include "UClubFile.h"
 #include "UDorvInt.h"
+#include "UEventLoopWaiter.h"
 #include "UMenuDecor.h"
+#include "UOnlineSession.h"
 #include "UQelCardsButton.h"
 #include "URecordDirs.h"
 #include "USession.h"
@@ -116,6 +118,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   const TSettings& Settings() const { return FSettings; }
   TSettings& MutableSettings() { return FSettings; }
   const TSession& Session() const { return FSession; }
+  // The online service: its client, addresses and what its directory said at start-up.
+  TOnlineSession& Online() { return *FOnline; }
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
   // The table background loaded for the screen shown (the menu's or the table's design).
@@ -278,6 +282,8 @@ class TForm1 : public QWidget, public TOptionsHost {
 
   std::unique_ptr<TWindowDialogs> FDialogs;
   TLibraryOpener FOpener;
+  std::unique_ptr<TEventLoopWaiter> FRequestWaiter;
+  std::unique_ptr<TOnlineSession> FOnline;
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;

@@ -188,8 +188,7 @@ TLibraryCheck TForm1::CheckLibraries() const {
 }
 
 std::string TForm1::LibraryWebFolder() const {
-  // No download folder is configured in this build.
-  return {};
+  return FOnline->LibraryWebFolder();
 }
 
 void TForm1::OnLibraryDownloaded(int) {

@@ -7,18 +7,17 @@ namespace dorvessa {
 namespace {
 
 constexpr std::string_view Alphabet = "QeLvDoRsAkTnBmWy";
-constexpr uint32_t Key = 0x5D0E4A68u;
-
 // The keyed stream: one byte per position from a small linear congruential generator.
 class TKeyStream {
  public:
+  explicit TKeyStream(uint32_t key) : FState(key) {}
   uint8_t Next() {
     FState = FState * 1664525u + 1013904223u;
     return static_cast<uint8_t>(FState >> 24);
   }
 
  private:
-  uint32_t FState = Key;
+  uint32_t FState;
 };
 
 int LetterValue(char c) {
@@ -28,10 +27,10 @@ int LetterValue(char c) {
 
 }  // namespace
 
-std::string ScrambleText(std::string_view plain) {
+std::string ScrambleText(std::string_view plain, uint32_t key) {
   std::string out;
   out.reserve(plain.size() * 2);
-  TKeyStream stream;
+  TKeyStream stream(key);
   uint8_t previous = 0xA7;
   for (const char c : plain) {
     const auto mixed = static_cast<uint8_t>(static_cast<uint8_t>(c) ^ stream.Next() ^ previous);
@@ -42,11 +41,11 @@ std::string ScrambleText(std::string_view plain) {
   return out;
 }
 
-std::optional<std::string> UnscrambleText(std::string_view scrambled) {
+std::optional<std::string> UnscrambleText(std::string_view scrambled, uint32_t key) {
   if (scrambled.size() % 2 != 0) return std::nullopt;
   std::string out;
   out.reserve(scrambled.size() / 2);
-  TKeyStream stream;
+  TKeyStream stream(key);
   uint8_t previous = 0xA7;
   for (std::size_t i = 0; i < scrambled.size(); i += 2) {
     const int high = LetterValue(scrambled[i]);

@@ -4,14 +4,19 @@
 // result, then written as two letters of a 16-letter alphabet: the stored form is printable
 // single-byte text without spaces or "#" (the directory's value terminator), and any byte
 // sequence comes back exactly. Unscrambling refuses text that no scrambling could produce.
+// Each kind of value has its own key; the service addresses use AddressScrambleKey.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace dorvessa {
 
-std::string ScrambleText(std::string_view plain);
-std::optional<std::string> UnscrambleText(std::string_view scrambled);
+inline constexpr uint32_t AddressScrambleKey = 0x5D0E4A68u;
+
+std::string ScrambleText(std::string_view plain, uint32_t key = AddressScrambleKey);
+std::optional<std::string> UnscrambleText(std::string_view scrambled,
+                                          uint32_t key = AddressScrambleKey);
 
 }  // namespace dorvessa

@@ -12,10 +12,10 @@ namespace dorvessa {
 TSettings DefaultSettings(std::string_view anonymousName) {
   TSettings s;
   s.PlayerName = std::string(anonymousName);
-  s.TopTenAddress = std::string(BuiltInTopTenAddress);
-  s.StatAddress = std::string(BuiltInStatAddress);
-  s.TopTenService = ScrambleText(s.TopTenAddress);
-  s.StatService = ScrambleText(s.StatAddress);
+  s.TopTenService = std::string(BuiltInTopTenService);
+  s.StatService = std::string(BuiltInStatService);
+  s.TopTenAddress = UnscrambleText(s.TopTenService).value_or("");
+  s.StatAddress = UnscrambleText(s.StatService).value_or("");
   return s;
 }
 

@@ -16,9 +16,10 @@ namespace dorvessa {
 
 inline constexpr int SettingsLineCount = 35;
 inline constexpr std::string_view SettingsFileName = "Dorvessa4.ini";
-// Built-in plain addresses of the two services; the file keeps them scrambled.
-inline constexpr std::string_view BuiltInTopTenAddress = "http://127.0.0.1:25680/topten";
-inline constexpr std::string_view BuiltInStatAddress = "http://127.0.0.1:25680/stat";
+// Built-in addresses of the records and statistics services, scrambled as the file keeps them
+// (a local service on the loopback, the one ./run.sh starts).
+inline constexpr std::string_view BuiltInTopTenService = "LDLsATWLTeReWyoTWyBLoToDTDyWseBTRQADmRvosAvQQvRDLymnmRoQLLRe";
+inline constexpr std::string_view BuiltInStatService = "LDLsATWLTeReWyoTWyBLoToDTDyWseBTRQADmRvosAvQQvRovyBkmyDLLsRvWksDBv";
 
 struct TSettings {
   uint8_t Language = 0;
