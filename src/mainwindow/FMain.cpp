@@ -126,7 +126,10 @@ void TForm1::DialogLibraryMissing() {
 TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), FDialogs(std::move(dialogs)) {
   FCursors = std::make_unique<TOwnCursors>();
-  FCursors->Load(own);  // a cursor missing from the archive leaves the system's
+  // A cursor missing from the archive leaves the system's; the first paint says so when the
+  // settings ask for the own cursors.
+  FCursors->Load(own);
+  FCursorError = FCursors->Error();
   FAssets = std::make_unique<TAssets>(
       std::move(own), [](std::string_view file) { return OpenResourceLibrary(file); });
   const TAssets* assets = FAssets.get();

@@ -95,6 +95,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void Button10Click();   // the options dialog
   void BHistoryClick();   // the history window
   void ImTRClick();       // the tournament picture
+  void ImHpClick();       // the help picture
   void ImCaptionClick();  // steps the caption colour
   void GenCountClick();
   void QuitClick();
@@ -217,6 +218,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   void BackToMenu();
   void SetPopupForGame(bool inGame);
   void UpdateCursor(const QPoint& at);
+  // The balloon of side icon `index` of the menu screen, and closing it.
+  void ShowSideIconBalloon(int index);
+  void CloseMenuBalloon();
   // The program's own cursors on every button while OwnCursor is set, the system's otherwise.
   void ApplyCursors();
   void SetPointer(bool hand);
@@ -297,6 +301,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   TWelcomeAnswer FWelcome;  // the newcomer's name and password for the session's start
   std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
   QString FCursorArea;
+  QString FCursorError;  // the own cursors that could not be read, not yet said
   QImage FTitleImage;
   QImage FMenuImage;
   QImage FMenuBackground;  // the background at the window's size, under the decorations
@@ -315,6 +320,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   bool FDealInfoShown = false;     // the deal information balloon
   bool FPlateHintShown = false;    // a plate's hint
   QWidget* FDealAnchor = nullptr;  // the deal picture's place, where its balloon points
+  int FMenuBalloon = -1;           // the side icon whose balloon is open
   int FBusyDepth = 0;
   int FTitleTicks = 0;
   TTitleRing FTitleRing;

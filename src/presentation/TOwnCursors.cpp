@@ -12,9 +12,10 @@ namespace dorvessa {
 
 namespace {
 
-constexpr std::array<const char*, 3> CursorNames = {"CURHAND", "CURWAIT", "CUREDIT"};
-constexpr std::array<Qt::CursorShape, 3> SystemShapes = {Qt::PointingHandCursor, Qt::WaitCursor,
-                                                         Qt::IBeamCursor};
+constexpr std::array<const char*, 4> CursorNames = {"CURARROW", "CURHAND", "CURWAIT",
+                                                    "CUREDIT"};
+constexpr std::array<Qt::CursorShape, 4> SystemShapes = {Qt::ArrowCursor, Qt::PointingHandCursor,
+                                                         Qt::WaitCursor, Qt::IBeamCursor};
 
 }  // namespace
 
@@ -31,13 +32,16 @@ bool TOwnCursors::Load(const TResourceLibrary& own) {
   for (std::size_t k = 0; k < FCursors.size(); ++k) {
     const auto bytes = own.Find(ResAniCursor, CursorNames[k]);
     const auto cursor = bytes ? DecodeOwnCursor(*bytes) : std::nullopt;
-    if (!cursor) {
-      FError = QStringLiteral("Cannot load the cursor %1").arg(QLatin1String(CursorNames[k]));
-      return false;
-    }
     TAnimated& a = FCursors[k];
+    a.Timer.stop();
     a.Frames.clear();
     a.Delays.clear();
+    if (!cursor) {
+      if (!FError.isEmpty()) FError += QLatin1Char('\n');
+      FError += QStringLiteral("Cannot load the cursor %1").arg(QLatin1String(CursorNames[k]));
+      Apply(static_cast<TCursorRole>(k));  // its widgets go back to the system's cursor
+      continue;
+    }
     for (const TAnimationFrame& f : cursor->FFrames) {
       a.Frames.emplace_back(QPixmap::fromImage(PictureToImage(f.FPicture)), cursor->FHotX,
                             cursor->FHotY);
@@ -48,7 +52,7 @@ bool TOwnCursors::Load(const TResourceLibrary& own) {
     Apply(role);
     if (a.Frames.size() > 1) a.Timer.start(a.Delays[0]);
   }
-  return true;
+  return FError.isEmpty();
 }
 
 bool TOwnCursors::Loaded(TCursorRole role) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The program's own animated mouse cursors (setting OwnCursor): "CURHAND", "CURWAIT" and
+// The program's own mouse cursors (setting OwnCursor): "CURARROW", "CURHAND", "CURWAIT" and
 // "CUREDIT" of type ANICURSOR in the own archive (format in UCursorFile.h). Qt has no
 // animated cursors, so each cursor's frames are QCursors that a timer steps through with the
 // frames' delays, setting the current frame on the widgets that wear that cursor.
@@ -25,13 +25,13 @@ class QWidget;
 
 namespace dorvessa {
 
-enum class TCursorRole { Hand, Wait, Edit };
+enum class TCursorRole { Arrow, Hand, Wait, Edit };
 
 class TOwnCursors : public QObject {
  public:
   TOwnCursors();
-  // Reads the three cursors; false (and Error() names the cursor) when one is missing or
-  // broken. Cursors read before the failure stay usable.
+  // Reads the four cursors; false when one is missing or broken, and Error() then says which,
+  // one line per cursor. Every cursor that could be read is usable.
   bool Load(const TResourceLibrary& own);
   bool Loaded(TCursorRole role) const;
   QString Error() const { return FError; }
@@ -58,7 +58,7 @@ class TOwnCursors : public QObject {
   const TAnimated& Of(TCursorRole role) const { return FCursors[static_cast<std::size_t>(role)]; }
   void Apply(TCursorRole role);
 
-  std::array<TAnimated, 3> FCursors;
+  std::array<TAnimated, 4> FCursors;
   QString FError;
   bool FWaiting = false;
 };

@@ -323,7 +323,8 @@ std::vector<uint8_t> CursorBytes(int frames) {
 TEST(OwnCursors, AnimateTheWidgetsThatWearThem) {
   QTemporaryDir dir;
   const std::filesystem::path file = dir.path().toStdString() + "/own.zip";
-  ASSERT_TRUE(WriteResourceLibrary(file, {{std::string(ResAniCursor), "CURHAND", CursorBytes(3)},
+  ASSERT_TRUE(WriteResourceLibrary(file, {{std::string(ResAniCursor), "CURARROW", CursorBytes(1)},
+                                          {std::string(ResAniCursor), "CURHAND", CursorBytes(3)},
                                           {std::string(ResAniCursor), "CURWAIT", CursorBytes(2)},
                                           {std::string(ResAniCursor), "CUREDIT", CursorBytes(1)}}));
   auto lib = TResourceLibrary::OpenFile(file);
@@ -366,7 +367,12 @@ TEST(OwnCursors, AnimateTheWidgetsThatWearThem) {
                                             {std::string(ResAniCursor), "CURWAIT", {1, 2, 3}}}));
   TOwnCursors other;
   EXPECT_FALSE(other.Load(*TResourceLibrary::OpenFile(broken)));
-  EXPECT_TRUE(other.Error().contains("CURWAIT"));
+  // Every cursor that fails is named, and one that fails does not keep the later ones from
+  // loading.
+  EXPECT_EQ(other.Error().toStdString(),
+            "Cannot load the cursor CURARROW\nCannot load the cursor CURWAIT\n"
+            "Cannot load the cursor CUREDIT");
+  EXPECT_EQ(other.Current(TCursorRole::Arrow).shape(), Qt::ArrowCursor);
   EXPECT_TRUE(other.Loaded(TCursorRole::Hand));
   EXPECT_FALSE(other.Loaded(TCursorRole::Edit));
   EXPECT_EQ(other.Current(TCursorRole::Edit).shape(), Qt::IBeamCursor);
