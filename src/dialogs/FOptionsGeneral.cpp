@@ -123,10 +123,10 @@ QWidget* TFormOptions::BuildGeneral() {
   FLanguageFlag->setFixedSize(LargeFlagSize);
   for (int i = 0; i < LanguageCount; ++i) {
     const QImage flag = FContext.Picture(LanguageInfo(i).FFlag);
-    FLanguage->addItem(flag.isNull() ? QIcon()
-                                     : QIcon(QPixmap::fromImage(flag.scaled(
-                                           SmallFlagSize, Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation))),
+    FLanguage->addItem(flag.isNull()
+                           ? QIcon()
+                           : QIcon(QPixmap::fromImage(flag.scaled(
+                                 SmallFlagSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))),
                        QtText(LanguageInfo(i).FNativeName));
   }
   const auto showFlag = [this](int i) {

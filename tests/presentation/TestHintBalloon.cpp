@@ -10,8 +10,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QToolTip>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include "UAppHints.h"
 #include "UHintBalloon.h"
@@ -220,8 +220,9 @@ TEST(InfoBalloon, StandsAtItsControlWhileTheMouseIsOver) {
   for (const TStep& step : steps) {
     w.Control->setEnabled(step.Enabled);
     if (step.Event == QEvent::MouseButtonPress) {
-      QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), w.Control->mapToGlobal(QPointF(5, 5)),
-                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                        w.Control->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
       QApplication::sendEvent(w.Control, &press);
     } else {
       QEvent event(step.Event);

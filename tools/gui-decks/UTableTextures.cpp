@@ -196,8 +196,8 @@ TTextureField TextureField(int style, QSize size) {
           const int cu = static_cast<int>(std::floor(tu)), cv = static_cast<int>(std::floor(tv));
           const bool dark = inner ? (cu + cv) % 2 == 0 : (cu + cv) % 2 != 0;
           const bool stitch = std::abs(std::abs(su) + std::abs(sv) - 0.5) < 0.025;
-          light = (dark ? 0.36 : 0.62) + 0.06 * (c - 0.5) + 0.04 * (g - 0.5) +
-                  (stitch ? 0.22 : 0.0);
+          light =
+              (dark ? 0.36 : 0.62) + 0.06 * (c - 0.5) + 0.04 * (g - 0.5) + (stitch ? 0.22 : 0.0);
           detail = stitch ? 1.0 : 0.0;
           break;
         }

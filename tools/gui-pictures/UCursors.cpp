@@ -1,7 +1,8 @@
 // The program's own mouse cursors (32x32, resource type ANICURSOR in the program's cursor
-// format): "CURARROW" a red arrow that stands still (hot spot at its tip), "CURHAND" a white glove whose finger taps (hot spot at the finger tip),
-// "CURWAIT" the four suits circling (hot spot in the middle) and "CUREDIT" a text beam with a
-// pulsing gold caret (hot spot in the middle of the beam).
+// format): "CURARROW" a red arrow that stands still (hot spot at its tip), "CURHAND" a white glove
+// whose finger taps (hot spot at the finger tip), "CURWAIT" the four suits circling (hot spot in
+// the middle) and "CUREDIT" a text beam with a pulsing gold caret (hot spot in the middle of the
+// beam).
 
 #include <cmath>
 #include <numbers>
