@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -339,7 +340,7 @@ void TForm1::DrawTitleTick() {
   update();
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
+void TForm1::paintEvent(QPaintEvent* event) {
   if (FFirstPaintPending) QTimer::singleShot(0, this, [this] { FormPaint(); });
   QPainter p(this);
   if (FTitleShown) {
@@ -353,7 +354,9 @@ void TForm1::paintEvent(QPaintEvent*) {
   }
   if (FMenuShown || !FState.GameRunning) {
     if (FMenuImage.isNull()) DrawMenuPicture();
-    p.drawImage(0, 0, FMenuImage);
+    // Piece by piece: the idle menu repaints six small flames at every tick, and a picture
+    // drawn under a clip of several rectangles costs as much as the box around them all.
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), FMenuImage, r);
     return;
   }
   if (FTableDirty || FTableImage.isNull()) {

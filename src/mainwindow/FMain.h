@@ -210,6 +210,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void DrawTitleTick();
   void LayoutMenuScreen();
   void RefreshMenuScreen();
+  static int ClockFace(QTime now);
   void DrawMenuPicture();
   QRect CaptionRect() const;
   void ShowMenuControls(bool shown);
@@ -275,7 +276,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   TMenuFlames FFlames;
   std::function<QTime()> FTimeOfDay = [] { return QTime::currentTime(); };
   TInfoSwitch FInfoSwitch;
-  int FInfoMode = 1;  // the information display's mode shown now
+  int FInfoMode = 1;    // the information display's mode shown now
+  int FClockFace = -1;  // what the menu's clock shows now (ClockFace)
   std::array<TGifPicture*, 2> FGifPictures{};
   std::unique_ptr<TOwnCursors> FCursors;
   std::unique_ptr<TFirework> FFirework;

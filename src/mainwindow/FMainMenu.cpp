@@ -165,6 +165,8 @@ void TForm1::LayoutMenuScreen() {
     gif->Start(FSettings.GifAnimation, i == 0 ? 0 : 6);
   }
   DrawMenuPicture();
+  // The animated pictures lay their frames over the window's picture once, ahead.
+  for (TGifPicture* gif : FGifPictures) gif->SetBackdrop(FMenuImage.copy(gif->geometry()));
   ShowTableControls(false);
   ShowMenuControls(true);
   update();
@@ -239,6 +241,7 @@ void TForm1::DrawMenuPicture() {
   state.InfoMode = FInfoMode;
   state.Language = Language();
   PaintMenuDecorations(p, FDecor, FMenuBackground, BaseColour(), OwnPictures(), state);
+  FClockFace = ClockFace(state.Now);
   FFlames.Refresh(p, FDecor, FMenuBackground, BaseColour());  // the candles burn from the start
 }
 
@@ -323,6 +326,11 @@ void TForm1::CloseMenuBalloon() {
   FMenuBalloon = -1;
 }
 
+// What the clock shows at `now`: hours, minutes and the colon, as one number.
+int TForm1::ClockFace(QTime now) {
+  return (now.hour() * 60 + now.minute()) * 2 + (now.msec() > 500 ? 1 : 0);
+}
+
 bool TForm1::ClockShown() const {
   return MenuClockShown(FScale);
 }
@@ -335,10 +343,16 @@ void TForm1::RefreshMenuScreen() {
   if (!FDecor.ClockShown) return;
   const QTime now = FTimeOfDay();
   const auto element = [&](const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); };
-  const QRect clock = element(FDecor.Clock);
-  p.drawImage(clock.topLeft(), ClockPicture(ElementBackground(FMenuBackground, clock, BaseColour()),
-                                            OwnPictures(), now));
-  update(clock);
+  // The clock shows hours, minutes and a colon blinking each half second: it is drawn again
+  // only when one of them changes, not on every tick.
+  if (const int face = ClockFace(now); face != FClockFace) {
+    FClockFace = face;
+    const QRect clock = element(FDecor.Clock);
+    p.drawImage(
+        clock.topLeft(),
+        ClockPicture(ElementBackground(FMenuBackground, clock, BaseColour()), OwnPictures(), now));
+    update(clock);
+  }
   // Each of the seven modes of the information display stays for one minute. Without the
   // online service every mode reads "00".
   if (const int mode = FInfoSwitch.Tick(now.minute(), now.second()); mode != 0) {

@@ -9,7 +9,9 @@
 //   cursors.Attach(button, TCursorRole::Hand);   // every side icon and button
 //   cursors.Attach(edit, TCursorRole::Edit);
 //   cursors.SetWaiting(true) ... SetWaiting(false)  // application-wide wait cursor
-// Detach happens by itself when a widget is destroyed.
+// Detach happens by itself when a widget is destroyed. Only the widget under the mouse shows
+// its cursor, so only that one (and the application while waiting) follows the animation;
+// with none of a cursor's widgets under the mouse its timer rests until one is entered.
 
 #include <QCursor>
 #include <QObject>
@@ -45,6 +47,11 @@ class TOwnCursors : public QObject {
   // Advances one role by one frame (its timer's tick).
   void Step(TCursorRole role);
   int Frame(TCursorRole role) const;
+  // Is the role's animation running (a widget of it under the mouse, or waiting)?
+  bool Animating(TCursorRole role) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct TAnimated {
@@ -56,7 +63,9 @@ class TOwnCursors : public QObject {
   };
   TAnimated& Of(TCursorRole role) { return FCursors[static_cast<std::size_t>(role)]; }
   const TAnimated& Of(TCursorRole role) const { return FCursors[static_cast<std::size_t>(role)]; }
-  void Apply(TCursorRole role);
+  // Shows the current frame where it is seen; false when it is seen nowhere.
+  bool Apply(TCursorRole role);
+  void Wake(TCursorRole role);
 
   std::array<TAnimated, 4> FCursors;
   QString FError;

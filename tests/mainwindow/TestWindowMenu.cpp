@@ -2,6 +2,7 @@
 // sizes, the champions and history windows, the information display's minute switch, the
 // pictures' balloons and hints, the idle repaint, the grey fall-back and the button firework of the
 // dialogs, the GIF recording and the deal picture's balloon.
+#include <QPaintEvent>
 #include <QToolTip>
 #include <optional>
 
@@ -199,6 +200,52 @@ TEST_F(TWindowFixture, MenuPicturesShowTheirBalloonsAndHints) {
   EXPECT_EQ(FDialogs->Count("Help"), 1);
   EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
   EXPECT_TRUE(TALHintBalloon::Open().empty());
+}
+
+// Records the regions the window paints.
+struct TPaintLog : QObject {
+  QRegion Painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// A tick of the idle menu repaints the six flames, and the clock only when what it shows
+// changes (the minute or the colon blinking each half second).
+TEST_F(TWindowFixture, IdleMenuTickRepaintsOnlyWhatChanged) {
+  TForm1& form = Open(AverageWindow2);
+  QTime now(14, 22, 30, 100);
+  form.SetTimeOfDay([&now] { return now; });
+  form.ApplyWindowSize();
+  QApplication::processEvents();
+  TPaintLog log;
+  form.installEventFilter(&log);
+  const auto rect = [](const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); };
+  QRegion flames;
+  for (const TRect& r : form.MenuDecor().Flame) flames += rect(r);
+  const QRect clock = rect(form.MenuDecor().Clock);
+  struct TStep {
+    QTime Now;
+    bool Clock;
+  };
+  const TStep steps[] = {{QTime(14, 22, 30, 300), false},
+                         {QTime(14, 22, 30, 700), true},
+                         {QTime(14, 22, 30, 900), false},
+                         {QTime(14, 22, 31, 100), true},
+                         {QTime(14, 23, 0, 200), true}};
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Now.toString("hh:mm:ss.zzz").toStdString());
+    now = step.Now;
+    log.Painted = QRegion();
+    form.Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(log.Painted.intersects(clock), step.Clock);
+    EXPECT_TRUE((log.Painted - flames - clock).isEmpty())
+        << "painted beyond the flames and the clock";
+    EXPECT_EQ(log.Painted.intersected(flames), flames) << "every flame burns on";
+  }
+  form.removeEventFilter(&log);
 }
 
 // A dialog that finds the dialog graphics library missing turns the purple look off for good

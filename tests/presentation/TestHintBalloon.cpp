@@ -203,10 +203,11 @@ TEST(PictureBalloon, PlayerPictureShownWhenItsFileExists) {
 // pressing closes it; a disabled control shows none.
 TEST(InfoBalloon, StandsAtItsControlWhileTheMouseIsOver) {
   TControlWindow w;
-  int shown = 0;
+  QString state = QStringLiteral("missing");
   AttachInfoBalloon(
       w.Control, [] { return QStringLiteral("Library"); },
-      [&shown] { return QStringLiteral("Fetches it, time %1.").arg(++shown); }, P::bapBottomRight);
+      [&state] { return QStringLiteral("It is ") + state + QLatin1Char('.'); },
+      P::bapBottomRight);
   struct TStep {
     QEvent::Type Event;
     bool Enabled;
@@ -228,9 +229,14 @@ TEST(InfoBalloon, StandsAtItsControlWhileTheMouseIsOver) {
       QEvent event(step.Event);
       QApplication::sendEvent(w.Control, &event);
     }
-    EXPECT_EQ(TALHintBalloon::Open().size(), step.Open) << static_cast<int>(step.Event);
+    ASSERT_EQ(TALHintBalloon::Open().size(), step.Open) << static_cast<int>(step.Event);
+    if (step.Open == 1) {
+      EXPECT_EQ(TALHintBalloon::Open().front()->Title(), QStringLiteral("Library"));
+      // The text of the moment: it changes between visits.
+      EXPECT_EQ(TALHintBalloon::Open().front()->Text(), QStringLiteral("It is ") + state + '.');
+      state = QStringLiteral("there");
+    }
   }
-  EXPECT_EQ(shown, 2) << "the text is asked for at each visit";
   CloseHintBalloons();
 }
 
