@@ -225,7 +225,7 @@ void TFormCount::showEvent(QShowEvent* event) {
 }
 
 void TFormCount::ApplyLanguage() {
-  setWindowTitle(WordText(Words::PlayerInterrupted) + QStringLiteral(":  ") + FPlayerName);
+  setWindowTitle(WordText(Words::ColumnPlayer) + QStringLiteral(":  ") + FPlayerName);
   FHeader->SetTitle(WordText(Words::InformationAboutGame));
   for (int i = 0; i < 7; ++i)
     FLabels[static_cast<std::size_t>(i)]->setText(

@@ -113,6 +113,8 @@ class TFormOptions : public QDialog {
   QCheckBox* NewButtonsBox() const { return FNewButtons; }
   QCheckBox* MultiplayerBox() const { return FMultiplayer; }
   QComboBox* LanguageBox() const { return FLanguage; }
+  // The 100x68 flag of the chosen language beside the list.
+  QLabel* LanguageFlag() const { return FLanguageFlag; }
   QComboBox* WindowSizeBox() const { return FWindowSize; }
   QPushButton* SpeedButton() const { return FSpeed; }
   QPushButton* PassportButton() const { return FPassport; }
@@ -200,6 +202,7 @@ class TFormOptions : public QDialog {
   QCheckBox* FNewButtons = nullptr;
   QCheckBox* FMultiplayer = nullptr;
   QComboBox* FLanguage = nullptr;
+  QLabel* FLanguageFlag = nullptr;
   QComboBox* FWindowSize = nullptr;
   QPushButton* FSpeed = nullptr;
   QPushButton* FPassport = nullptr;

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -21,6 +24,10 @@
 namespace dorvessa {
 
 namespace {
+
+// The flags of the language list and the one beside it (the pictures are 100x68).
+constexpr QSize SmallFlagSize(30, 20);
+constexpr QSize LargeFlagSize(100, 68);
 
 TWordRow WindowSizeRow(int size) {
   switch (size) {
@@ -109,11 +116,28 @@ QWidget* TFormOptions::BuildGeneral() {
   column->addLayout(grid);
   column->addSpacing(6);
 
+  // The languages, each with its small flag; the chosen one's large flag stands beside.
   FLanguage = new QComboBox(page);
-  for (int i = 0; i < LanguageCount; ++i) FLanguage->addItem(QtText(LanguageInfo(i).FNativeName));
+  FLanguage->setIconSize(SmallFlagSize);
+  FLanguageFlag = new QLabel(page);
+  FLanguageFlag->setFixedSize(LargeFlagSize);
+  for (int i = 0; i < LanguageCount; ++i) {
+    const QImage flag = FContext.Picture(LanguageInfo(i).FFlag);
+    FLanguage->addItem(flag.isNull()
+                           ? QIcon()
+                           : QIcon(QPixmap::fromImage(flag.scaled(
+                                 SmallFlagSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))),
+                       QtText(LanguageInfo(i).FNativeName));
+  }
+  const auto showFlag = [this](int i) {
+    const QImage flag = FContext.Picture(LanguageInfo(std::clamp(i, 0, LanguageCount - 1)).FFlag);
+    FLanguageFlag->setPixmap(flag.isNull() ? QPixmap() : QPixmap::fromImage(flag));
+  };
   FLanguage->setCurrentIndex(InterfaceLanguage(FSettings.Language));
-  connect(FLanguage, &QComboBox::currentIndexChanged, this, [this](int i) {
+  showFlag(FLanguage->currentIndex());
+  connect(FLanguage, &QComboBox::currentIndexChanged, this, [this, showFlag](int i) {
     if (i < 0) return;
+    showFlag(i);
     FSettings.Language = static_cast<uint8_t>(i);
     SetLanguage(i);
     ApplyLanguage();
@@ -141,8 +165,10 @@ QWidget* TFormOptions::BuildGeneral() {
     ShowGifState();
     ShowSamples();
   });
-  column->addLayout(
-      LabelledRows(page, {{Words::OptLanguage, FLanguage}, {Words::OptWindowSize, FWindowSize}}));
+  QGridLayout* rows =
+      LabelledRows(page, {{Words::OptLanguage, FLanguage}, {Words::OptWindowSize, FWindowSize}});
+  rows->addWidget(FLanguageFlag, 0, 2, 2, 1, Qt::AlignCenter);
+  column->addLayout(rows);
   column->addSpacing(6);
 
   FSpeed = MakeCommandButton(page, FContext);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "FOptionsPage.h"
+#include "UAppHints.h"
 #include "UDialogMessages.h"
 #include "UDialogParts.h"
 #include "UDownload.h"
@@ -32,6 +33,11 @@ QWidget* TFormOptions::BuildLibraries() {
     download->setFont(buttonFont);
     Caption(download, Words::DownloadLibrary);
     connect(download, &QPushButton::clicked, this, [this, kind] { Download(kind); });
+    // What the button does, in a balloon beside it.
+    AttachInfoBalloon(
+        download, [kind] { return QString::fromLatin1(ResourceLibraryFileName(kind)); },
+        [] { return WordText(Words::HintDownloadLibrary); },
+        TALHintBalloonArrowPosition::bapBottomLeft);
     grid->addWidget(name, kind - 1, 0);
     grid->addWidget(state, kind - 1, 1);
     grid->addWidget(download, kind - 1, 2);

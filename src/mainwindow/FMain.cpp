@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -139,7 +140,10 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
     : QWidget(parent), FDialogs(std::move(dialogs)) {
   FOpener = [](std::string_view file) { return OpenResourceLibrary(file); };
   FCursors = std::make_unique<TOwnCursors>();
-  FCursors->Load(own);  // a cursor missing from the archive leaves the system's
+  // A cursor missing from the archive leaves the system's; the first paint says so when the
+  // settings ask for the own cursors.
+  FCursors->Load(own);
+  FCursorError = FCursors->Error();
   FAssets = std::make_unique<TAssets>(std::move(own),
                                       [this](std::string_view file) { return FOpener(file); });
   const TAssets* assets = FAssets.get();
@@ -369,7 +373,7 @@ void TForm1::DrawTitleTick() {
   update();
 }
 
-void TForm1::paintEvent(QPaintEvent*) {
+void TForm1::paintEvent(QPaintEvent* event) {
   if (FFirstPaintPending) QTimer::singleShot(0, this, [this] { FormPaint(); });
   QPainter p(this);
   if (FTitleShown) {
@@ -383,7 +387,9 @@ void TForm1::paintEvent(QPaintEvent*) {
   }
   if (FMenuShown || !FState.GameRunning) {
     if (FMenuImage.isNull()) DrawMenuPicture();
-    p.drawImage(0, 0, FMenuImage);
+    // Piece by piece: the idle menu repaints six small flames at every tick, and a picture
+    // drawn under a clip of several rectangles costs as much as the box around them all.
+    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), FMenuImage, r);
     return;
   }
   if (FTableDirty || FTableImage.isNull()) {

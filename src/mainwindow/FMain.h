@@ -97,6 +97,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void Button10Click();   // the options dialog
   void BHistoryClick();   // the history window
   void ImTRClick();       // the tournament picture
+  void ImHpClick();       // the help picture
   void ImCaptionClick();  // steps the caption colour
   void GenCountClick();
   void QuitClick();
@@ -222,6 +223,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void DrawTitleTick();
   void LayoutMenuScreen();
   void RefreshMenuScreen();
+  static int ClockFace(QTime now);
   void DrawMenuPicture();
   QRect CaptionRect() const;
   void ShowMenuControls(bool shown);
@@ -230,6 +232,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   void BackToMenu();
   void SetPopupForGame(bool inGame);
   void UpdateCursor(const QPoint& at);
+  // The balloon of side icon `index` of the menu screen, and closing it.
+  void ShowSideIconBalloon(int index);
+  void CloseMenuBalloon();
   // The program's own cursors on every button while OwnCursor is set, the system's otherwise.
   void ApplyCursors();
   void SetPointer(bool hand);
@@ -290,7 +295,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   TMenuFlames FFlames;
   std::function<QTime()> FTimeOfDay = [] { return QTime::currentTime(); };
   TInfoSwitch FInfoSwitch;
-  int FInfoMode = 1;  // the information display's mode shown now
+  int FInfoMode = 1;    // the information display's mode shown now
+  int FClockFace = -1;  // what the menu's clock shows now (ClockFace)
   std::array<TGifPicture*, 2> FGifPictures{};
   std::unique_ptr<TOwnCursors> FCursors;
   std::unique_ptr<TFirework> FFirework;
@@ -317,6 +323,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   int32_t FStartBaseScore = 0;
   std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
   QString FCursorArea;
+  QString FCursorError;  // the own cursors that could not be read, not yet said
   QImage FTitleImage;
   QImage FMenuImage;
   QImage FMenuBackground;  // the background at the window's size, under the decorations
@@ -335,6 +342,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   bool FDealInfoShown = false;     // the deal information balloon
   bool FPlateHintShown = false;    // a plate's hint
   QWidget* FDealAnchor = nullptr;  // the deal picture's place, where its balloon points
+  int FMenuBalloon = -1;           // the side icon whose balloon is open
   int FBusyDepth = 0;
   QTimer* FDeferredClose = nullptr;  // polls for the end of the step a close request waits for
   int FTitleTicks = 0;

@@ -179,6 +179,12 @@ void TForm1::ImTRClick() {
   if (FState.AccountState < 2) FDialogs->ShowLogInFirst(this);
 }
 
+// The help picture opens the help, as the popup menu's "Help" does.
+void TForm1::ImHpClick() {
+  if (!FMenuShown || FBusyDepth > 0) return;
+  HelpClick();
+}
+
 void TForm1::Button10Click() {
   if (!FMenuShown || FBusyDepth > 0) return;
   PlaySound("WOpenFo");

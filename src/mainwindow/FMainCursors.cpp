@@ -2,6 +2,7 @@
 // animated cursors (setting OwnCursor) on its buttons and on its dialogs' buttons and fields.
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <utility>
 
 #include "FMain.h"
 #include "UOwnArchive.h"
@@ -10,7 +11,8 @@ namespace dorvessa {
 
 void TForm1::SetPointer(bool hand) {
   if (!hand) {
-    setCursor(Qt::ArrowCursor);
+    const TOwnCursors* own = OwnCursorsFor(TCursorRole::Arrow);
+    setCursor(own != nullptr ? own->Current(TCursorRole::Arrow) : QCursor(Qt::ArrowCursor));
   } else if (FSettings.OwnCursor && FCursors && FCursors->Loaded(TCursorRole::Hand)) {
     setCursor(FCursors->Current(TCursorRole::Hand));
   } else {
@@ -30,6 +32,7 @@ void TForm1::ApplyDialogCursors(QWidget* dialog) {
     else
       w->setCursor(system);
   };
+  put(dialog, TCursorRole::Arrow, Qt::ArrowCursor);
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
     put(b, TCursorRole::Hand, Qt::PointingHandCursor);
   for (QLineEdit* e : dialog->findChildren<QLineEdit*>())
@@ -40,9 +43,13 @@ void TForm1::ApplyCursors() {
   if (!FSettings.OwnCursor) {
     // The animation would keep setting its frames on the buttons it knows: it goes.
     FCursors.reset();
+    FCursorError.clear();
   } else if (!FCursors) {
     FCursors = std::make_unique<TOwnCursors>();
-    if (auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes())) FCursors->Load(*own);
+    if (auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes())) {
+      FCursors->Load(*own);
+      FCursorError = FCursors->Error();
+    }
   }
   for (TQelCardsButton* b : AllButtons()) {
     if (b == Panel4) continue;
@@ -52,6 +59,9 @@ void TForm1::ApplyCursors() {
       b->setCursor(Qt::PointingHandCursor);
     }
   }
+  SetPointer(false);
+  // A cursor that could not be read is said once per load; the system's stands in for it.
+  if (!FCursorError.isEmpty()) FDialogs->ShowError(this, std::exchange(FCursorError, QString()));
 }
 
 }  // namespace dorvessa

@@ -16,9 +16,11 @@
 #include "UClubTable.h"
 #include "UCp1251.h"
 #include "UDialogMessages.h"
+#include "UHintBalloon.h"
 #include "UPictureQt.h"
 #include "UPictureScale.h"
 #include "URecolour.h"
+#include "UStatusRules.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -79,6 +81,7 @@ void TForm1::ImCaptionClick() {
 }
 
 void TForm1::ShowMenuControls(bool shown) {
+  if (!shown) CloseMenuBalloon();
   for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button9, Button10,
                          Button11, BHistory, BMode, Panel4}) {
     b->setVisible(shown);
@@ -130,9 +133,10 @@ void TForm1::LayoutMenuScreen() {
   for (TQelCardsButton* b : {Button6, Button9, BHistory, Button10, BMode, Button11}) {
     FitButtonText(b);
   }
-  // The club list: captions fitted in the unscaled list font, so every size shows the same.
-  QFont listFont(QStringLiteral("Courier New"));
-  listFont.setPixelSize(15);
+  // The club list: captions fitted in the font the member buttons draw them in (the table
+  // font at the user's scale), unscaled by the window size, as the button grows with it.
+  QFont listFont(QString::fromStdString(FSettings.FontName[3]));
+  listFont.setPixelSize(std::max(8, 15 * FSettings.FontScale[3] / 100));
   listFont.setBold(true);
   const QFontMetrics metrics(listFont);
   const TClubTable club = LoadClubTable(
@@ -161,6 +165,8 @@ void TForm1::LayoutMenuScreen() {
     gif->Start(FSettings.GifAnimation, i == 0 ? 0 : 6);
   }
   DrawMenuPicture();
+  // The animated pictures lay their frames over the window's picture once, ahead.
+  for (TGifPicture* gif : FGifPictures) gif->SetBackdrop(FMenuImage.copy(gif->geometry()));
   ShowTableControls(false);
   ShowMenuControls(true);
   update();
@@ -235,6 +241,7 @@ void TForm1::DrawMenuPicture() {
   state.InfoMode = FInfoMode;
   state.Language = Language();
   PaintMenuDecorations(p, FDecor, FMenuBackground, BaseColour(), OwnPictures(), state);
+  FClockFace = ClockFace(state.Now);
   FFlames.Refresh(p, FDecor, FMenuBackground, BaseColour());  // the candles burn from the start
 }
 
@@ -270,6 +277,60 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void TForm1::ShowSideIconBalloon(int index) {
+  if (index < 0 || index >= static_cast<int>(FDecor.SideIcons.size())) return;
+  const TSideIconPlace& icon = FDecor.SideIcons[static_cast<std::size_t>(index)];
+  QString title;
+  TWordRow text = Words::HintGiftPicture;
+  switch (icon.Icon) {
+    case TSideIcon::GiftRed:
+    case TSideIcon::GiftGreen:
+      break;
+    case TSideIcon::Android:
+    case TSideIcon::GooglePlay:
+      text = Words::HintAndroidPicture;
+      break;
+    case TSideIcon::Help:
+      title = WordText(Words::Help);
+      text = Words::HintHelpPicture;
+      break;
+    case TSideIcon::Tourney:
+      title = WordText(Words::OnlineTournament);
+      text = Words::HintTourneyPicture;
+      break;
+    case TSideIcon::Earth:
+      title = WordText(Words::WorldTop10);
+      text = Words::HintWorldTopPicture;
+      break;
+    case TSideIcon::Stats:
+      title = WordText(Words::Statistics);
+      text = Words::HintStatsPicture;
+      break;
+    case TSideIcon::Account:
+      title = WordText(Words::LoginToAccount);
+      text = AccountLampFace(FState.AccountState).Hint;
+      break;
+  }
+  // The balloon stands towards the middle of the window, beside the column of its icon.
+  const bool leftColumn = icon.Rect.Left < width() / 2;
+  FDealAnchor->setGeometry(icon.Rect.Left, icon.Rect.Top, icon.Rect.Width, icon.Rect.Height);
+  ShowInfoBalloon(title, WordText(text), FDealAnchor,
+                  leftColumn ? TALHintBalloonArrowPosition::bapBottomRight
+                             : TALHintBalloonArrowPosition::bapBottomLeft);
+  FMenuBalloon = index;
+}
+
+void TForm1::CloseMenuBalloon() {
+  if (FMenuBalloon < 0) return;
+  CloseHintBalloons();
+  FMenuBalloon = -1;
+}
+
+// What the clock shows at `now`: hours, minutes and the colon, as one number.
+int TForm1::ClockFace(QTime now) {
+  return (now.hour() * 60 + now.minute()) * 2 + (now.msec() > 500 ? 1 : 0);
+}
+
 bool TForm1::ClockShown() const {
   return MenuClockShown(FScale);
 }
@@ -282,10 +343,16 @@ void TForm1::RefreshMenuScreen() {
   if (!FDecor.ClockShown) return;
   const QTime now = FTimeOfDay();
   const auto element = [&](const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); };
-  const QRect clock = element(FDecor.Clock);
-  p.drawImage(clock.topLeft(), ClockPicture(ElementBackground(FMenuBackground, clock, BaseColour()),
-                                            OwnPictures(), now));
-  update(clock);
+  // The clock shows hours, minutes and a colon blinking each half second: it is drawn again
+  // only when one of them changes, not on every tick.
+  if (const int face = ClockFace(now); face != FClockFace) {
+    FClockFace = face;
+    const QRect clock = element(FDecor.Clock);
+    p.drawImage(
+        clock.topLeft(),
+        ClockPicture(ElementBackground(FMenuBackground, clock, BaseColour()), OwnPictures(), now));
+    update(clock);
+  }
   // Each of the seven modes of the information display stays for one minute. Without the
   // online service every mode reads "00".
   if (const int mode = FInfoSwitch.Tick(now.minute(), now.second()); mode != 0) {

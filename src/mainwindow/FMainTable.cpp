@@ -13,6 +13,7 @@
 #include "UHintBalloon.h"
 
 #include "FMain.h"
+#include "UAppHints.h"
 #include "UCp1251.h"
 #include "UDialogMessages.h"
 #include "UHintBalloon.h"
@@ -237,9 +238,12 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (FMenuShown) {
     if (event->button() != Qt::LeftButton) return;
+    CloseMenuBalloon();  // a click closes an open balloon first
     if (CaptionRect().contains(at)) ImCaptionClick();
     for (const TSideIconPlace& icon : FDecor.SideIcons) {
-      if (icon.Icon == TSideIcon::Tourney && Inside(icon.Rect, at)) ImTRClick();
+      if (!Inside(icon.Rect, at)) continue;
+      if (icon.Icon == TSideIcon::Tourney) ImTRClick();
+      if (icon.Icon == TSideIcon::Help) ImHpClick();
     }
     return;
   }
@@ -268,6 +272,7 @@ void TForm1::leaveEvent(QEvent* event) {
     CloseHintBalloons();
     FDealInfoShown = false;
   }
+  CloseMenuBalloon();
 }
 
 void TForm1::UpdateCursor(const QPoint& at) {
@@ -289,26 +294,26 @@ void TForm1::UpdateCursor(const QPoint& at) {
     }
   }
   FormMouseMove();
+  // Every side icon shows the hand and, while the mouse is over it, its balloon.
+  int overIcon = -1;
   if (FMenuShown) {
-    // Every side icon shows the hand.
-    for (const TSideIconPlace& icon : FDecor.SideIcons) {
-      if (Inside(icon.Rect, at)) SetPointer(true);
+    for (std::size_t i = 0; i < FDecor.SideIcons.size(); ++i) {
+      if (Inside(FDecor.SideIcons[i].Rect, at)) overIcon = static_cast<int>(i);
     }
-    // The information display, the account lamp and the globe say what they show.
+  }
+  if (overIcon != FMenuBalloon) {
+    CloseMenuBalloon();
+    if (overIcon >= 0) ShowSideIconBalloon(overIcon);
+  }
+  if (FMenuShown) {
+    if (overIcon >= 0) SetPointer(true);
+    // The information display says what it shows.
     QString hint;
     if (FDecor.ClockShown && Inside(FDecor.Info, at)) {
       hint = QString::fromStdString(InfoFace(FInfoMode, TInfoValue{}, Language()).Hint);
     }
-    for (const TSideIconPlace& icon : FDecor.SideIcons) {
-      if (!Inside(icon.Rect, at)) continue;
-      if (icon.Icon == TSideIcon::Account) {
-        hint = WordText(AccountLampFace(FState.AccountState).Hint);
-      } else if (icon.Icon == TSideIcon::Earth) {
-        hint = WordText(Words::WorldTop10);
-      }
-    }
     if (!hint.isEmpty()) {
-      QToolTip::showText(mapToGlobal(at), hint, this);
+      QToolTip::showText(mapToGlobal(at), hint, this, {}, HintHideDelayMs);
       FPlateHintShown = true;
       return;
     }
@@ -327,7 +332,7 @@ void TForm1::UpdateCursor(const QPoint& at) {
                            .arg(FState.TakenCards[seat])
                            .arg(FState.TakenClubs[seat])
                            .arg(FState.TakenBonus[seat]),
-                       this);
+                       this, {}, HintHideDelayMs);
     FPlateHintShown = true;
     return;
   }

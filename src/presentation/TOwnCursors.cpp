@@ -1,5 +1,6 @@
 #include "TOwnCursors.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QWidget>
@@ -12,9 +13,9 @@ namespace dorvessa {
 
 namespace {
 
-constexpr std::array<const char*, 3> CursorNames = {"CURHAND", "CURWAIT", "CUREDIT"};
-constexpr std::array<Qt::CursorShape, 3> SystemShapes = {Qt::PointingHandCursor, Qt::WaitCursor,
-                                                         Qt::IBeamCursor};
+constexpr std::array<const char*, 4> CursorNames = {"CURARROW", "CURHAND", "CURWAIT", "CUREDIT"};
+constexpr std::array<Qt::CursorShape, 4> SystemShapes = {Qt::ArrowCursor, Qt::PointingHandCursor,
+                                                         Qt::WaitCursor, Qt::IBeamCursor};
 
 }  // namespace
 
@@ -31,13 +32,18 @@ bool TOwnCursors::Load(const TResourceLibrary& own) {
   for (std::size_t k = 0; k < FCursors.size(); ++k) {
     const auto bytes = own.Find(ResAniCursor, CursorNames[k]);
     const auto cursor = bytes ? DecodeOwnCursor(*bytes) : std::nullopt;
-    if (!cursor) {
-      FError = QStringLiteral("Cannot load the cursor %1").arg(QLatin1String(CursorNames[k]));
-      return false;
-    }
     TAnimated& a = FCursors[k];
+    a.Timer.stop();
     a.Frames.clear();
     a.Delays.clear();
+    if (!cursor) {
+      if (!FError.isEmpty()) FError += QLatin1Char('\n');
+      FError += QStringLiteral("Cannot load the cursor %1").arg(QLatin1String(CursorNames[k]));
+      // Its widgets go back to the system's cursor.
+      for (const QPointer<QWidget>& w : a.Widgets)
+        if (!w.isNull()) w->setCursor(Current(static_cast<TCursorRole>(k)));
+      continue;
+    }
     for (const TAnimationFrame& f : cursor->FFrames) {
       a.Frames.emplace_back(QPixmap::fromImage(PictureToImage(f.FPicture)), cursor->FHotX,
                             cursor->FHotY);
@@ -45,10 +51,11 @@ bool TOwnCursors::Load(const TResourceLibrary& own) {
     }
     a.Frame = 0;
     const auto role = static_cast<TCursorRole>(k);
-    Apply(role);
-    if (a.Frames.size() > 1) a.Timer.start(a.Delays[0]);
+    for (const QPointer<QWidget>& w : a.Widgets)
+      if (!w.isNull()) w->setCursor(Current(role));
+    if (Apply(role)) Wake(role);
   }
-  return true;
+  return FError.isEmpty();
 }
 
 bool TOwnCursors::Loaded(TCursorRole role) const {
@@ -69,10 +76,36 @@ QCursor TOwnCursors::Current(TCursorRole role) const {
   return a.Frames[static_cast<std::size_t>(a.Frame)];
 }
 
+bool TOwnCursors::Animating(TCursorRole role) const {
+  return Of(role).Timer.isActive();
+}
+
 void TOwnCursors::Attach(QWidget* widget, TCursorRole role) {
   if (widget == nullptr) return;
   Of(role).Widgets.emplace_back(widget);
   widget->setCursor(Current(role));
+  widget->installEventFilter(this);
+  if (widget->underMouse()) Wake(role);
+}
+
+bool TOwnCursors::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter) {
+    for (std::size_t k = 0; k < FCursors.size(); ++k) {
+      TAnimated& a = FCursors[k];
+      const bool wears = std::any_of(a.Widgets.begin(), a.Widgets.end(),
+                                     [&](const QPointer<QWidget>& w) { return w == watched; });
+      if (!wears) continue;
+      static_cast<QWidget*>(watched)->setCursor(Current(static_cast<TCursorRole>(k)));
+      Wake(static_cast<TCursorRole>(k));
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TOwnCursors::Wake(TCursorRole role) {
+  TAnimated& a = Of(role);
+  if (a.Frames.size() > 1 && !a.Timer.isActive())
+    a.Timer.start(a.Delays[static_cast<std::size_t>(a.Frame)]);
 }
 
 void TOwnCursors::SetWaiting(bool on) {
@@ -80,6 +113,7 @@ void TOwnCursors::SetWaiting(bool on) {
   FWaiting = on;
   if (on) {
     QGuiApplication::setOverrideCursor(Current(TCursorRole::Wait));
+    Wake(TCursorRole::Wait);
   } else {
     QGuiApplication::restoreOverrideCursor();
   }
@@ -89,16 +123,26 @@ void TOwnCursors::Step(TCursorRole role) {
   TAnimated& a = Of(role);
   if (a.Frames.size() < 2) return;
   a.Frame = (a.Frame + 1) % static_cast<int>(a.Frames.size());
-  Apply(role);
-  a.Timer.start(a.Delays[static_cast<std::size_t>(a.Frame)]);
+  // Setting a cursor costs the window system a new cursor: only the one seen is set, and
+  // with none seen the timer rests.
+  if (Apply(role)) a.Timer.start(a.Delays[static_cast<std::size_t>(a.Frame)]);
 }
 
-void TOwnCursors::Apply(TCursorRole role) {
+bool TOwnCursors::Apply(TCursorRole role) {
   TAnimated& a = Of(role);
   std::erase_if(a.Widgets, [](const QPointer<QWidget>& w) { return w.isNull(); });
   const QCursor cursor = Current(role);
-  for (const QPointer<QWidget>& w : a.Widgets) w->setCursor(cursor);
-  if (role == TCursorRole::Wait && FWaiting) QGuiApplication::changeOverrideCursor(cursor);
+  bool seen = false;
+  for (const QPointer<QWidget>& w : a.Widgets) {
+    if (!w->underMouse()) continue;
+    w->setCursor(cursor);
+    seen = true;
+  }
+  if (role == TCursorRole::Wait && FWaiting) {
+    QGuiApplication::changeOverrideCursor(cursor);
+    seen = true;
+  }
+  return seen;
 }
 
 }  // namespace dorvessa

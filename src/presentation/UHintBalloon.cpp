@@ -175,6 +175,8 @@ TALHintBalloon::TALHintBalloon(const TBalloonWindow& window, TBalloonContent con
                            Qt::WindowDoesNotAcceptFocus),
       FWindow(window),
       FStyle(style),
+      FTitle(content.Title),
+      FText(content.Text),
       FShape(BalloonRegion(window)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -61,6 +61,9 @@ class TALHintBalloon : public QWidget {
   ~TALHintBalloon() override;
 
   const TBalloonWindow& Geometry() const { return FWindow; }
+  // What a text balloon says (empty for a picture balloon).
+  const QString& Title() const { return FTitle; }
+  const QString& Text() const { return FText; }
   // The balloons open now, oldest first.
   static const std::vector<TALHintBalloon*>& Open();
 
@@ -75,6 +78,8 @@ class TALHintBalloon : public QWidget {
 
   TBalloonWindow FWindow;
   TBalloonStyle FStyle;
+  QString FTitle;
+  QString FText;
   QRegion FShape;
   QWidget* FPanel = nullptr;
   QPoint FOffset;

@@ -1,6 +1,7 @@
 #include "UMenuDecor.h"
 
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <algorithm>
@@ -234,9 +235,12 @@ void TMenuFlames::Refresh(QPainter& window, const TMenuDecorLayout& layout,
   for (int flame = 1; flame <= 6; ++flame) {
     const TRect& r = layout.Flame[static_cast<std::size_t>(flame - 1)];
     const QRect place(r.Left, r.Top, r.Width, r.Height);
-    QImage piece = ElementBackground(background, place, baseColour);
-    QPainter(&piece).drawImage(0, 0, FFrames[static_cast<std::size_t>(FlameFrame(FPhase, flame))]);
-    window.drawImage(place.topLeft(), piece);
+    // Straight onto the window's picture: its background piece, then the flame. This runs
+    // fifty times a second, so nothing is allocated on the way.
+    window.fillRect(place, baseColour);
+    if (!background.isNull()) window.drawImage(place.topLeft(), background, place);
+    window.drawImage(place.topLeft(),
+                     FFrames[static_cast<std::size_t>(FlameFrame(FPhase, flame))]);
   }
   FPhase = (FPhase + 1) % FlamePhases;
 }
@@ -300,7 +304,54 @@ void TGifPicture::SetAnimation(TAnimation animation, QImage under) {
   }
   FUnder = std::move(under);
   resize(animation.FWidth, animation.FHeight);
+  Compose();
   ShowFrame(0);
+}
+
+void TGifPicture::SetBackdrop(QImage backdrop) {
+  FBackdrop = std::move(backdrop);
+  Compose();
+  update();
+}
+
+void TGifPicture::Compose() {
+  FShown.clear();
+  FChanged.clear();
+  const bool composed = !FBackdrop.isNull() && !FFrames.empty();
+  setAttribute(Qt::WA_OpaquePaintEvent, composed);
+  if (!composed) return;
+  for (const QImage& frame : FFrames) {
+    QImage shown(size(), QImage::Format_RGB32);
+    QPainter p(&shown);
+    p.drawImage(0, 0, FBackdrop);
+    if (!FUnder.isNull()) p.drawImage(0, 0, FUnder);
+    p.drawImage(0, 0, frame);
+    FShown.push_back(std::move(shown));
+  }
+  // The bounding box of the pixels each frame changes against the one before it.
+  const std::size_t count = FShown.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const QImage& now = FShown[i];
+    const QImage& before = FShown[(i + count - 1) % count];
+    int left = now.width(), top = now.height(), right = -1, bottom = -1;
+    for (int y = 0; y < now.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+      for (int x = 0; x < now.width(); ++x) {
+        if (a[x] == b[x]) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = y;
+      }
+    }
+    FChanged.push_back(right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom)));
+  }
+}
+
+QRect TGifPicture::ChangedBy(int frame) const {
+  if (frame < 0 || static_cast<std::size_t>(frame) >= FChanged.size()) return rect();
+  return FChanged[static_cast<std::size_t>(frame)];
 }
 
 void TGifPicture::Start(bool animate, int stillFrame) {
@@ -320,12 +371,23 @@ void TGifPicture::Next() {
 }
 
 void TGifPicture::ShowFrame(int frame) {
+  const int count = static_cast<int>(FFrames.size());
+  const bool next = count > 0 && frame == (FFrame + 1) % count;
   FFrame = std::max(frame, 0);
-  update();
+  if (next) {
+    const QRect changed = ChangedBy(FFrame);
+    if (!changed.isEmpty()) update(changed);
+  } else {
+    update();
+  }
 }
 
-void TGifPicture::paintEvent(QPaintEvent*) {
+void TGifPicture::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  if (static_cast<std::size_t>(FFrame) < FShown.size()) {
+    p.drawImage(event->rect(), FShown[static_cast<std::size_t>(FFrame)], event->rect());
+    return;
+  }
   if (!FUnder.isNull()) p.drawImage(0, 0, FUnder);
   if (static_cast<std::size_t>(FFrame) < FFrames.size()) {
     p.drawImage(0, 0, FFrames[static_cast<std::size_t>(FFrame)]);

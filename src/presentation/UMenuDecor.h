@@ -75,11 +75,17 @@ void PaintMenuDecorations(QPainter& window, const TMenuDecorLayout& layout,
 
 // An animated GIF picture of the menu screen (160x200). Playing runs through the frames
 // with their delays for ever; standing still shows one frame. `under` (the "PngMenu" panel
-// while a background picture is in use) is drawn beneath every frame.
+// while a background picture is in use) is drawn beneath every frame. Given the window's
+// picture under it (SetBackdrop), the frames are laid over it once, ahead, and each step
+// repaints only where the new frame differs from the one before.
 class TGifPicture : public QWidget {
  public:
   explicit TGifPicture(QWidget* parent = nullptr);
   void SetAnimation(TAnimation animation, QImage under = {});
+  void SetBackdrop(QImage backdrop);
+  // Where showing `frame` after the frame before it changes the picture (the whole widget
+  // without a backdrop).
+  QRect ChangedBy(int frame) const;
   // GifAnimation on: play from frame 0; off: stand on `stillFrame` (0 left, 6 right).
   void Start(bool animate, int stillFrame);
   void Stop() { FTimer.stop(); }
@@ -92,10 +98,14 @@ class TGifPicture : public QWidget {
  private:
   void Next();
   void ShowFrame(int frame);
+  void Compose();
 
   std::vector<QImage> FFrames;
   std::vector<int> FDelays;
   QImage FUnder;
+  QImage FBackdrop;
+  std::vector<QImage> FShown;   // the frames over the backdrop and `under`, opaque
+  std::vector<QRect> FChanged;  // where frame i differs from frame i - 1 (cyclically)
   QTimer FTimer;
   int FFrame = 0;
 };

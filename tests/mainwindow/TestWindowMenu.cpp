@@ -1,7 +1,8 @@
 // The menu screen and the window around the game: caption colour and club column, the five
-// sizes, the champions and history windows, the information display's minute switch and the
-// pictures' hints, the grey fall-back and the button firework of the dialogs, the GIF recording
-// and the deal picture's balloon.
+// sizes, the champions and history windows, the information display's minute switch, the
+// pictures' balloons and hints, the idle repaint, the grey fall-back and the button firework of the
+// dialogs, the GIF recording and the deal picture's balloon.
+#include <QPaintEvent>
 #include <QToolTip>
 #include <optional>
 
@@ -145,33 +146,129 @@ TEST_F(TWindowFixture, InfoDisplayChangesItsModeAtSecondOneOfEveryMinute) {
   EXPECT_EQ(form.grab(info).toImage(), minute24);
 }
 
-// The menu's pictures say what they are while the mouse is over them.
-TEST_F(TWindowFixture, MenuPicturesShowTheirHints) {
+// The menu's pictures say what they are while the mouse is over them: the side icons in a
+// balloon that leaving closes, the information display in a hint. The help picture opens
+// the help.
+TEST_F(TWindowFixture, MenuPicturesShowTheirBalloonsAndHints) {
   TForm1& form = Open(AverageWindow2);
   const QTime now(10, 3, 30);  // minute 3: mode 4, the best mobile player
   form.SetTimeOfDay([now] { return now; });
   form.ApplyWindowSize();
+  CloseHintBalloons();
   const auto centre = [](const TRect& r) {
     return QPoint(r.Left + r.Width / 2, r.Top + r.Height / 2);
   };
+  const auto iconAt = [&](TSideIcon which) {
+    for (const TSideIconPlace& icon : form.MenuDecor().SideIcons)
+      if (icon.Icon == which) return centre(icon.Rect);
+    ADD_FAILURE() << "no such icon";
+    return QPoint();
+  };
   struct TCase {
-    std::optional<TSideIcon> Icon;  // none: the information display
-    QString Hint;
+    TSideIcon Icon;
+    QString Title;
+    QString Text;
   };
   const TCase cases[] = {
-      {TSideIcon::Earth, WordText(Words::WorldTop10)},
-      {TSideIcon::Account, WordText(Words::NotLoggedIn)},
-      {std::nullopt, WordText(Words::HintBestAndroidPlayer) + WordText(Words::HintNoConnect)}};
-  QTest::mouseMove(&form, QPoint(form.width() / 2, 2));  // into the window, over no picture
+      {TSideIcon::GiftRed, QString(), WordText(Words::HintGiftPicture)},
+      {TSideIcon::Android, QString(), WordText(Words::HintAndroidPicture)},
+      {TSideIcon::Help, WordText(Words::Help), WordText(Words::HintHelpPicture)},
+      {TSideIcon::Tourney, WordText(Words::OnlineTournament), WordText(Words::HintTourneyPicture)},
+      {TSideIcon::Earth, WordText(Words::WorldTop10), WordText(Words::HintWorldTopPicture)},
+      {TSideIcon::Stats, WordText(Words::Statistics), WordText(Words::HintStatsPicture)},
+      {TSideIcon::Account, WordText(Words::LoginToAccount), WordText(Words::NotLoggedIn)}};
+  const QPoint nowhere(form.width() / 2, 2);
+  QTest::mouseMove(&form, nowhere);
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Hint.toStdString());
-    QPoint at = centre(form.MenuDecor().Info);
-    for (const TSideIconPlace& icon : form.MenuDecor().SideIcons) {
-      if (c.Icon && icon.Icon == *c.Icon) at = centre(icon.Rect);
-    }
-    QTest::mouseMove(&form, at);
-    EXPECT_EQ(QToolTip::text(), c.Hint);
+    SCOPED_TRACE(c.Text.toStdString());
+    QTest::mouseMove(&form, iconAt(c.Icon));
+    ASSERT_EQ(TALHintBalloon::Open().size(), 1u);
+    EXPECT_EQ(TALHintBalloon::Open().front()->Title(), c.Title);
+    EXPECT_EQ(TALHintBalloon::Open().front()->Text(), c.Text);
+    QTest::mouseMove(&form, iconAt(c.Icon) + QPoint(1, 1));
+    EXPECT_EQ(TALHintBalloon::Open().size(), 1u) << "one balloon per visit";
   }
+  QTest::mouseMove(&form, nowhere);
+  EXPECT_TRUE(TALHintBalloon::Open().empty());
+  // The information display keeps its ordinary hint.
+  QTest::mouseMove(&form, centre(form.MenuDecor().Info));
+  EXPECT_EQ(QToolTip::text(),
+            WordText(Words::HintBestAndroidPlayer) + WordText(Words::HintNoConnect));
+  // A click on the help picture closes its balloon and opens the help.
+  QTest::mouseMove(&form, iconAt(TSideIcon::Help));
+  ClickAt(iconAt(TSideIcon::Help));
+  EXPECT_EQ(FDialogs->Count("Help"), 1);
+  EXPECT_EQ(form.Sound().LastSound(), "WOpenFo");
+  EXPECT_TRUE(TALHintBalloon::Open().empty());
+}
+
+// Records the regions the window paints.
+struct TPaintLog : QObject {
+  QRegion Painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// A tick of the idle menu repaints the six flames, and the clock only when what it shows
+// changes (the minute or the colon blinking each half second).
+TEST_F(TWindowFixture, IdleMenuTickRepaintsOnlyWhatChanged) {
+  TForm1& form = Open(AverageWindow2);
+  QTime now(14, 22, 30, 100);
+  form.SetTimeOfDay([&now] { return now; });
+  form.ApplyWindowSize();
+  QApplication::processEvents();
+  TPaintLog log;
+  form.installEventFilter(&log);
+  const auto rect = [](const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); };
+  QRegion flames;
+  for (const TRect& r : form.MenuDecor().Flame) flames += rect(r);
+  const QRect clock = rect(form.MenuDecor().Clock);
+  struct TStep {
+    QTime Now;
+    bool Clock;
+  };
+  const TStep steps[] = {{QTime(14, 22, 30, 300), false},
+                         {QTime(14, 22, 30, 700), true},
+                         {QTime(14, 22, 30, 900), false},
+                         {QTime(14, 22, 31, 100), true},
+                         {QTime(14, 23, 0, 200), true}};
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Now.toString("hh:mm:ss.zzz").toStdString());
+    now = step.Now;
+    log.Painted = QRegion();
+    form.Timer1Timer();
+    QApplication::processEvents();
+    EXPECT_EQ(log.Painted.intersects(clock), step.Clock);
+    EXPECT_TRUE((log.Painted - flames - clock).isEmpty())
+        << "painted beyond the flames and the clock";
+    EXPECT_EQ(log.Painted.intersected(flames), flames) << "every flame burns on";
+  }
+  form.removeEventFilter(&log);
+}
+
+// The club list cuts a member's caption by the width of the font its buttons draw it in: the
+// table font at the player's own scale.
+TEST_F(TWindowFixture, ClubCaptionsAreCutInTheirOwnFont) {
+  TForm1& form = Open();
+  const QString name = QStringLiteral("Maximilian Aurelius");
+  FDialogs->Welcome.push_back({true, name.toStdString(), "m"});
+  Click(form.Button6);
+  PlayToMenu(1);
+  ASSERT_TRUE(form.MenuShown());
+  const auto caption = [&] {
+    for (QPushButton* b : {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5})
+      if (b->text().startsWith(QStringLiteral("Maxim"))) return b->text();
+    return QString();
+  };
+  form.MutableSettings().FontScale[3] = 100;
+  form.ApplyWindowSize();
+  EXPECT_TRUE(caption().contains(name)) << caption().toStdString();
+  form.MutableSettings().FontScale[3] = 150;
+  form.ApplyWindowSize();
+  EXPECT_FALSE(caption().contains(name)) << caption().toStdString();
+  EXPECT_TRUE(caption().contains(QStringLiteral("..."))) << caption().toStdString();
 }
 
 // A dialog that finds the dialog graphics library missing turns the purple look off for good

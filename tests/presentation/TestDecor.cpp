@@ -323,7 +323,8 @@ std::vector<uint8_t> CursorBytes(int frames) {
 TEST(OwnCursors, AnimateTheWidgetsThatWearThem) {
   QTemporaryDir dir;
   const std::filesystem::path file = dir.path().toStdString() + "/own.zip";
-  ASSERT_TRUE(WriteResourceLibrary(file, {{std::string(ResAniCursor), "CURHAND", CursorBytes(3)},
+  ASSERT_TRUE(WriteResourceLibrary(file, {{std::string(ResAniCursor), "CURARROW", CursorBytes(1)},
+                                          {std::string(ResAniCursor), "CURHAND", CursorBytes(3)},
                                           {std::string(ResAniCursor), "CURWAIT", CursorBytes(2)},
                                           {std::string(ResAniCursor), "CUREDIT", CursorBytes(1)}}));
   auto lib = TResourceLibrary::OpenFile(file);
@@ -331,15 +332,31 @@ TEST(OwnCursors, AnimateTheWidgetsThatWearThem) {
   TOwnCursors cursors;
   ASSERT_TRUE(cursors.Load(*lib)) << cursors.Error().toStdString();
   QWidget icon;
+  QWidget away;
   cursors.Attach(&icon, TCursorRole::Hand);
-  const auto colour = [&] { return icon.cursor().pixmap().toImage().pixelColor(5, 5).red(); };
+  cursors.Attach(&away, TCursorRole::Hand);
+  const auto colourOf = [](const QWidget& w) {
+    return w.cursor().pixmap().toImage().pixelColor(5, 5).red();
+  };
+  const auto colour = [&] { return colourOf(icon); };
   EXPECT_EQ(colour(), 40);
   EXPECT_EQ(icon.cursor().hotSpot(), QPoint(3, 4));
+  // Nobody sees the cursor: the animation rests until the mouse enters a widget wearing it.
   cursors.Step(TCursorRole::Hand);
-  EXPECT_EQ(colour(), 80);
+  EXPECT_FALSE(cursors.Animating(TCursorRole::Hand));
+  EXPECT_EQ(colour(), 40);
+  icon.setAttribute(Qt::WA_UnderMouse);
+  QEvent enter(QEvent::Enter);
+  QCoreApplication::sendEvent(&icon, &enter);
+  EXPECT_TRUE(cursors.Animating(TCursorRole::Hand));
+  EXPECT_EQ(colour(), 80) << "entering shows the current frame";
   cursors.Step(TCursorRole::Hand);
+  EXPECT_EQ(colour(), 120);
+  EXPECT_EQ(colourOf(away), 40) << "a widget away from the mouse is left alone";
   cursors.Step(TCursorRole::Hand);
   EXPECT_EQ(colour(), 40);
+  cursors.Step(TCursorRole::Hand);
+  EXPECT_EQ(colour(), 80);
   cursors.Step(TCursorRole::Edit);  // one frame: nothing to animate
   EXPECT_EQ(cursors.Frame(TCursorRole::Edit), 0);
   {
@@ -347,7 +364,7 @@ TEST(OwnCursors, AnimateTheWidgetsThatWearThem) {
     cursors.Attach(&gone, TCursorRole::Hand);
   }
   cursors.Step(TCursorRole::Hand);  // a destroyed widget is forgotten, not touched
-  EXPECT_EQ(colour(), 80);
+  EXPECT_EQ(colour(), 120);
 
   const auto waitColour = [] {
     return QGuiApplication::overrideCursor()->pixmap().toImage().pixelColor(5, 5).red();
@@ -366,10 +383,40 @@ TEST(OwnCursors, AnimateTheWidgetsThatWearThem) {
                                             {std::string(ResAniCursor), "CURWAIT", {1, 2, 3}}}));
   TOwnCursors other;
   EXPECT_FALSE(other.Load(*TResourceLibrary::OpenFile(broken)));
-  EXPECT_TRUE(other.Error().contains("CURWAIT"));
+  // Every cursor that fails is named, and one that fails does not keep the later ones from
+  // loading.
+  EXPECT_EQ(other.Error().toStdString(),
+            "Cannot load the cursor CURARROW\nCannot load the cursor CURWAIT\n"
+            "Cannot load the cursor CUREDIT");
+  EXPECT_EQ(other.Current(TCursorRole::Arrow).shape(), Qt::ArrowCursor);
   EXPECT_TRUE(other.Loaded(TCursorRole::Hand));
   EXPECT_FALSE(other.Loaded(TCursorRole::Edit));
   EXPECT_EQ(other.Current(TCursorRole::Edit).shape(), Qt::IBeamCursor);
+}
+
+// Laid over the window's picture, a GIF picture knows ahead where each step changes it: a
+// frame like the one before repaints nothing, a moved block only its box; transparent pixels
+// show the window's picture.
+TEST(GifPicture, StepsRepaintOnlyWhatTheFrameChanges) {
+  TAnimation animation;
+  animation.FWidth = 20;
+  animation.FHeight = 20;
+  TPicture plain(20, 20, {200, 0, 0, 255});
+  plain.SetPixel(0, 0, {0, 0, 0, 0});
+  TPicture block = plain;
+  for (int y = 5; y < 9; ++y)
+    for (int x = 6; x < 10; ++x) block.SetPixel(x, y, {0, 0, 255, 255});
+  animation.FFrames = {{plain, 100}, {block, 100}, {block, 100}};
+  TGifPicture gif;
+  gif.SetAnimation(animation);
+  EXPECT_EQ(gif.ChangedBy(1), gif.rect()) << "without the window's picture: all of it";
+  gif.SetBackdrop(Solid(20, 20, QColor(0x10, 0x80, 0x10)));
+  EXPECT_EQ(gif.ChangedBy(1), QRect(6, 5, 4, 4));
+  EXPECT_TRUE(gif.ChangedBy(2).isEmpty());
+  EXPECT_EQ(gif.ChangedBy(0), QRect(6, 5, 4, 4));
+  const QImage shown = gif.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0x10, 0x80, 0x10));
+  EXPECT_EQ(shown.pixelColor(10, 10), QColor(200, 0, 0));
 }
 
 TEST(GifRecorder, RecordsOnlyInTheSmallWindowSkipsRepeatsAndWritesItsFile) {

@@ -1,6 +1,7 @@
 // The balloon windows: their shape with the arrow, the outline frame, opening and closing
-// (CloseHintBalloons, a click, the duration), the info balloon's values, and a picture
-// balloon without its file.
+// (CloseHintBalloons, a click, the duration), the info balloon's values, a picture balloon
+// without its file, a control's balloon while the mouse is over it, and the application's
+// red hints.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,8 +9,11 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QToolTip>
 
+#include "UAppHints.h"
 #include "UHintBalloon.h"
 
 namespace dorvessa {
@@ -193,6 +197,65 @@ TEST(PictureBalloon, PlayerPictureShownWhenItsFileExists) {
         << name;
   QFile::remove(history.filePath(QStringLiteral("../Outside.bmp")));
   EXPECT_TRUE(TALHintBalloon::Open().empty());
+}
+
+// Over a control with a balloon the balloon opens with the texts of that moment; leaving or
+// pressing closes it; a disabled control shows none.
+TEST(InfoBalloon, StandsAtItsControlWhileTheMouseIsOver) {
+  TControlWindow w;
+  QString state = QStringLiteral("missing");
+  AttachInfoBalloon(
+      w.Control, [] { return QStringLiteral("Library"); },
+      [&state] { return QStringLiteral("It is ") + state + QLatin1Char('.'); },
+      P::bapBottomRight);
+  struct TStep {
+    QEvent::Type Event;
+    bool Enabled;
+    std::size_t Open;
+  };
+  const TStep steps[] = {{QEvent::Enter, true, 1},
+                         {QEvent::Leave, true, 0},
+                         {QEvent::Enter, true, 1},
+                         {QEvent::MouseButtonPress, true, 0},
+                         {QEvent::Enter, false, 0}};
+  for (const TStep& step : steps) {
+    w.Control->setEnabled(step.Enabled);
+    if (step.Event == QEvent::MouseButtonPress) {
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5),
+                        w.Control->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(w.Control, &press);
+    } else {
+      QEvent event(step.Event);
+      QApplication::sendEvent(w.Control, &event);
+    }
+    ASSERT_EQ(TALHintBalloon::Open().size(), step.Open) << static_cast<int>(step.Event);
+    if (step.Open == 1) {
+      EXPECT_EQ(TALHintBalloon::Open().front()->Title(), QStringLiteral("Library"));
+      // The text of the moment: it changes between visits.
+      EXPECT_EQ(TALHintBalloon::Open().front()->Text(), QStringLiteral("It is ") + state + '.');
+      state = QStringLiteral("there");
+    }
+  }
+  CloseHintBalloons();
+}
+
+// Ordinary hints: red, shown a quarter of a second after the mouse stops, for five seconds.
+TEST(ApplicationHints, RedAfterAQuarterSecondForFiveSeconds) {
+  InstallApplicationHints(*qApp);
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
+  EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText), QColor(0xFF, 0x00, 0x00));
+  QWidget window;
+  window.setGeometry(200, 200, 200, 100);
+  auto* control = new QWidget(&window);
+  control->setGeometry(10, 10, 50, 20);
+  control->setToolTip(QStringLiteral("twenty"));
+  window.show();
+  QApplication::processEvents();
+  QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), control->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(control, &tip);
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("twenty"));
+  QToolTip::hideText();
 }
 
 }  // namespace

@@ -64,10 +64,9 @@ TEST(Words, EveryRowHasTenValidTextsInsideItsTable) {
 // Cells that may equal the English one: names, codes and words that are the same in that
 // language. Anything else equal to the English text is an untranslated cell.
 const std::map<std::string, std::set<int>> SameAsEnglishAllowed{
-    // The Tux artwork notice is kept word for word, as its licence asks.
-    {"AboutTuxArt", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     {"AboutVersion", {2, 3}},
     {"Account", {6}},
+    {"BgCasino", {2, 3, 4}},
     {"BgOrnament", {2, 7}},
     {"Chat", {2, 3, 4, 6, 7}},
     {"ColourOrange", {2, 3}},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UWords.h"
+#include "UWordsRows.h"
 
 namespace dorvessa {
 namespace {
@@ -165,10 +166,29 @@ TEST(WordsQuoted, CardBackNamesFollowTheBackIndex) {
       {{TWordTable::B2, 14}, "Places"},      {{TWordTable::B2, 12}, "Other"},
       {{TWordTable::B2, 13}, "Russian"}};
   for (const auto& [row, english] : backs) EXPECT_EQ(Text(row, LanguageEnglish), english);
-  EXPECT_EQ(Text({TWordTable::B2, 23}, LanguageEnglish), "Sun");
-  EXPECT_EQ(Text({TWordTable::B2, 32}, LanguageEnglish), "Ornament");
-  for (uint16_t colour = 33; colour <= 39; ++colour)
-    EXPECT_TRUE(HasRow({TWordTable::B2, colour})) << "colour row " << colour;
+}
+
+// The background pictures 1..10 and colours 0..6 by the names the options list them under.
+TEST(WordsQuoted, BackgroundNamesFollowTheirIndex) {
+  const char* const pictures[] = {"Sun",  "Felt",   "Gradient", "Cloth", "Carpet",
+                                  "Tree", "Casino", "Pattern",  "Silk",  "Ornament"};
+  for (uint16_t i = 0; i < 10; ++i)
+    EXPECT_EQ(Text({TWordTable::B2, static_cast<uint16_t>(23 + i)}, LanguageEnglish), pictures[i]);
+  const char* const colours[] = {"Green",      "Red",       "Orange", "Yellow",
+                                 "Light-Blue", "Dark Blue", "Violet"};
+  for (uint16_t i = 0; i < 7; ++i)
+    EXPECT_EQ(Text({TWordTable::B2, static_cast<uint16_t>(33 + i)}, LanguageEnglish), colours[i]);
+}
+
+// The Tux artwork notice keeps its English words, as its licence asks, with a translation
+// beside them in the other languages.
+TEST(WordsQuoted, TuxNoticeKeepsTheEnglishBesideItsTranslation) {
+  const std::string notice = Text(Words::AboutTuxArt, LanguageEnglish);
+  for (int language = 1; language < LanguageCount; ++language) {
+    const std::string text = Text(Words::AboutTuxArt, language);
+    EXPECT_TRUE(text.starts_with(notice)) << language;
+    EXPECT_GT(text.size(), notice.size() + 20) << language;
+  }
 }
 
 // Texts the dialogs and screens show, quoted without a row index: each must be the English

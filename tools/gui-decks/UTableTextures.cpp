@@ -93,37 +93,6 @@ std::vector<float> Fbm(int w, int h, double stretch, int cells, int octaves, uin
   return out;
 }
 
-// Cellular noise: the distances (in cells) from (u, v) to the nearest and the second nearest
-// of one random point per cell, on a grid of `cells` rows that repeats over the picture.
-std::pair<double, double> Worley(double u, double v, double aspect, int cells, uint32_t seed) {
-  const int cy = cells, cx = std::max(1, static_cast<int>(std::lround(cells * aspect)));
-  const double x = u * cx, y = v * cy;
-  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
-  double f1 = 9, f2 = 9;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int gx = ix + dx, gy = iy + dy;
-      const auto wx = static_cast<uint32_t>(((gx % cx) + cx) % cx);
-      const auto wy = static_cast<uint32_t>(((gy % cy) + cy) % cy);
-      const uint32_t h = Hash(wx, wy, seed);
-      const double px = gx + (h & 0xFFFF) / 65535.0, py = gy + (h >> 16) / 65535.0;
-      const double d = std::sqrt((px - x) * (px - x) + (py - y) * (py - y));
-      if (d < f1) {
-        f2 = f1;
-        f1 = d;
-      } else if (d < f2) {
-        f2 = d;
-      }
-    }
-  return {f1, f2};
-}
-
-// 0 below `from`, 1 beyond `to`, smooth between (either direction).
-double Step(double from, double to, double v) {
-  const double t = std::clamp((v - from) / (to - from), 0.0, 1.0);
-  return t * t * (3 - 2 * t);
-}
-
 float Clamp01(double v) {
   return static_cast<float>(std::clamp(v, 0.0, 1.0));
 }
@@ -138,15 +107,14 @@ TTextureField TextureField(int style, QSize size) {
   const uint32_t seed = static_cast<uint32_t>(style) * 7919u;
   const std::vector<float> coarse = Fbm(w, h, 1.0, 3, 4, seed);
   const std::vector<float> fine = Fbm(w, h, 1.0, 48, 3, seed + 11);
-  std::vector<float> mid, grain, fibre;
-  if (style == 3) mid = Fbm(w, h, 1.0, 2, 3, seed + 5);
-  std::vector<float> speck;
-  if (style == 6) speck = Fbm(w, h, 1.0, 110, 2, seed + 31);
-  if (style == 4) {
+  std::vector<float> grain, fibre;
+  if (style == 6) {
     // The grain of wood: many cells down, few across, so the noise runs in long streaks.
     grain = Fbm(w, h, 0.04, 60, 3, seed + 23);
     fibre = Fbm(w, h, 0.02, 300, 2, seed + 29);
   }
+  // Whole numbers of repeats across the picture keep the patterned styles seamless.
+  const auto repeats = [&](double down) { return std::pair{std::round(down * aspect), down}; };
   // Grain finer than the small picture's pixels would only alias: the fine noise is taken
   // at the same number of cells in both sizes.
   for (int y = 0; y < h; ++y) {
@@ -165,23 +133,45 @@ TTextureField TextureField(int style, QSize size) {
                   0.1 * (c - 0.5) + 0.05 * (g - 0.5);
           break;
         }
-        case 2:  // cloth: felt, an even nap with faint clouds
+        case 2:  // felt: an even nap with faint clouds
           light = 0.55 + 0.22 * (c - 0.5) + 0.28 * (g - 0.5) +
                   0.04 * std::sin((x + y) * 1.7) * std::sin((x - y) * 1.7);
           break;
-        case 3: {  // marble: thin veins bent by turbulence on a cloudy ground
-          const double turb = mid[i];
-          // Whole periods of the sine across the picture keep the veins seamless.
-          const double t1 = u * 2 + v * 2 + turb * 3.0;
-          const double t2 = u * 2 - v * 2 + turb * 2.2 + 0.3;
-          const double vein1 = std::exp(-std::abs(std::sin(t1 * Pi)) * 9);
-          const double vein2 = std::exp(-std::abs(std::sin(t2 * Pi)) * 16);
-          light = 0.6 + 0.08 * std::sin(t1 * Pi) + 0.12 * (c - 0.5) - 0.3 * vein1 - 0.15 * vein2 +
-                  0.03 * (g - 0.5);
-          detail = std::min(1.0, vein1 + vein2 * 0.6);
+        case 3: {  // gradient: a smooth light in the middle falling off to the edges
+          const double dx = (u - 0.5) * aspect, dy = v - 0.5;
+          const double r = std::sqrt(dx * dx + dy * dy) / std::sqrt(0.25 * aspect * aspect + 0.25);
+          // A trace of grain breaks the bands an 8-bit picture would show.
+          light = 0.92 - 0.62 * r * r + 0.012 * (g - 0.5);
           break;
         }
-        case 4: {  // wood: the dark lines of growth rings, bent gently, and grain streaks
+        case 4: {  // cloth: a plain weave, threads passing over and under each other
+          const auto [across, down] = repeats(110);
+          const double tu = u * across, tv = v * down;
+          const double fu = tu - std::floor(tu), fv = tv - std::floor(tv);
+          const bool warpOver =
+              (static_cast<int>(std::floor(tu)) + static_cast<int>(std::floor(tv))) % 2 == 0;
+          // Each thread is round: lit along its middle, dark where it dives under the next.
+          const double thread = warpOver ? std::sin(fu * Pi) : std::sin(fv * Pi);
+          const double dive = warpOver ? std::sin(fv * Pi) : std::sin(fu * Pi);
+          light = 0.3 + 0.32 * thread + 0.12 * dive + 0.18 * (c - 0.5) + 0.08 * (g - 0.5);
+          break;
+        }
+        case 5: {  // carpet: rows of lozenge medallions inside a border, on a deep pile
+          const auto [across, down] = repeats(6);
+          const double tu = u * across, tv = v * down;
+          const double su = std::abs(tu - std::floor(tu) - 0.5);
+          const double sv = std::abs(tv - std::floor(tv) - 0.5);
+          const double d = su + sv;  // 0 in a medallion's middle, 0.5 on its outline
+          const double edge = std::min(std::min(u, 1 - u) * aspect, std::min(v, 1 - v));
+          const bool border = edge < 0.06 && edge > 0.015;
+          const bool medallion = d < 0.34 && !(d > 0.2 && d < 0.25);
+          const bool heart = d < 0.08;
+          light = 0.3 + (medallion ? 0.22 : 0.0) + (heart ? 0.12 : 0.0) + (border ? 0.25 : 0.0) +
+                  0.1 * (c - 0.5) + 0.2 * (g - 0.5);
+          detail = border ? 1.0 : medallion ? (heart ? 0.9 : 0.5) : 0.0;
+          break;
+        }
+        case 6: {  // tree: the dark lines of growth rings, bent gently, and grain streaks
           const double streak = grain[i];
           const double ring = v * 9 + c * 1.2 + streak * 0.4;
           const double line = std::pow(0.5 + 0.5 * std::cos(2 * Pi * ring), 6.0);
@@ -189,41 +179,35 @@ TTextureField TextureField(int style, QSize size) {
                   0.03 * (g - 0.5);
           break;
         }
-        case 5: {  // leather: pebbled grain with creases between the pebbles
-          const auto [f1, f2] = Worley(u, v, aspect, 70, seed);
-          const double crease = std::clamp((f2 - f1) * 4.0, 0.0, 1.0);
-          light = 0.32 + 0.3 * (1 - f1 * f1) * crease + 0.2 * (c - 0.5) + 0.1 * crease;
+        case 7: {  // casino: a gaming table's baize with its printed gold lines
+          const double dx = (u - 0.5) * aspect / (0.42 * aspect), dy = (v - 0.5) / 0.36;
+          const double r = std::sqrt(dx * dx + dy * dy);
+          const double band = std::min(std::abs(r - 1.0), std::abs(r - 1.06)) * 0.36;
+          const double line = band < 0.004 ? 1.0 : band < 0.007 ? 0.5 : 0.0;
+          light = 0.5 + 0.16 * (c - 0.5) + 0.22 * (g - 0.5) - 0.18 * r * r * 0.25 + 0.3 * line;
+          detail = line;
           break;
         }
-        case 6: {  // stone: fine light and dark granite flecks on a cloudy ground
-          const double fleck = speck[i];
-          const double fleckLight = Step(0.6, 0.7, fleck), dark = Step(0.4, 0.3, fleck);
-          light = 0.5 + 0.25 * (c - 0.5) + 0.18 * fleckLight - 0.16 * dark + 0.06 * (g - 0.5);
-          detail = fleckLight;
+        case 8: {  // pattern: a harlequin of diamonds crossed by thin lines
+          // Even counts both ways, so the alternating shades meet themselves at the edges.
+          const double down = 10, across = 2 * std::round(5 * aspect);
+          const double tu = u * across, tv = v * down;
+          const double su = tu - std::floor(tu) - 0.5, sv = tv - std::floor(tv) - 0.5;
+          const bool inner = std::abs(su) + std::abs(sv) < 0.5;
+          // The diamonds inside the cells are dark, in two tones taking turns; those their
+          // corners make between them are light.
+          const int cu = static_cast<int>(std::floor(tu)), cv = static_cast<int>(std::floor(tv));
+          const double shade = !inner ? 0.62 : (cu + cv) % 2 == 0 ? 0.34 : 0.44;
+          const bool stitch = std::abs(std::abs(su) + std::abs(sv) - 0.5) < 0.025;
+          light = shade + 0.06 * (c - 0.5) + 0.04 * (g - 0.5) + (stitch ? 0.22 : 0.0);
+          detail = stitch ? 1.0 : 0.0;
           break;
         }
-        case 7: {  // silk: smooth folds with a sheen on their crests
+        case 9: {  // silk: smooth folds with a sheen on their crests
           const double fold = std::sin((v * 2 + u + c * 0.7) * 2 * Pi);
           const double sheen = std::pow((fold + 1) / 2, 4.0);
           light = 0.45 + 0.2 * (fold + 1) / 2 + 0.15 * sheen +
                   0.015 * std::sin(v * 2 * Pi * std::round(h / 2.9));
-          break;
-        }
-        case 8: {  // velvet: deep pile, light at the crests
-          light = 0.35 + 0.5 * std::pow(c, 1.5) + 0.12 * (g - 0.5);
-          const double dx = (u - 0.5) * aspect, dy = v - 0.5;
-          light *= 1.0 - 0.25 * (dx * dx + dy * dy);
-          break;
-        }
-        case 9: {  // mosaic: square tesserae in grout
-          const double cellsY = 24, cellsX = std::round(cellsY * aspect);
-          const double tu = u * cellsX, tv = v * cellsY;
-          const double fu = tu - std::floor(tu), fv = tv - std::floor(tv);
-          const uint32_t id = Hash(static_cast<uint32_t>(tu), static_cast<uint32_t>(tv), seed);
-          const bool grout = fu < 0.08 || fv < 0.08;
-          light =
-              grout ? 0.18 : 0.42 + 0.4 * static_cast<double>(id & 0xFF) / 255.0 + 0.08 * (g - 0.5);
-          detail = grout ? 0.0 : static_cast<double>((id >> 8) & 0xFF) / 255.0;
           break;
         }
         default: {  // ornament: a damask of repeating rosettes, tone on tone
@@ -254,15 +238,17 @@ QImage ColourTexture(const TTextureField& f, int style, int colour) {
       {0.58, 0.09, 0.11},
       {0.82, 0.40, 0.10},
       {0.84, 0.70, 0.20},
-      {0.16, 0.38, 0.72},
+      {0.30, 0.62, 0.90},
       {0.07, 0.14, 0.38},
       {0.38, 0.16, 0.54},
   }};
   const auto& c = base[static_cast<std::size_t>(std::clamp(colour, 0, 6))];
-  // Wood and stone keep some of their own tone; marble veins and mosaic tiles vary the hue.
-  const double own = style == 4 ? 0.35 : style == 6 ? 0.3 : 0.0;
+  // Wood keeps some of its own tone; the printed lines of the casino are gold, the carpet's
+  // border and medallions and the pattern's stitches lighter.
+  const double own = style == 6 ? 0.35 : 0.0;
   const std::array<double, 3> natural =
-      style == 4 ? std::array<double, 3>{0.55, 0.34, 0.18} : std::array<double, 3>{0.5, 0.5, 0.5};
+      style == 6 ? std::array<double, 3>{0.55, 0.34, 0.18} : std::array<double, 3>{0.5, 0.5, 0.5};
+  static constexpr std::array<double, 3> Gold = {0.85, 0.68, 0.25};
   QImage image(f.Size, QImage::Format_RGB32);
   for (int y = 0; y < f.Size.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -272,9 +258,9 @@ QImage ColourTexture(const TTextureField& f, int style, int colour) {
       std::array<int, 3> rgb{};
       for (std::size_t k = 0; k < 3; ++k) {
         double tone = c[k] * (1 - own) + natural[k] * own;
-        if (style == 3) tone = tone * (1 - 0.5 * d) + 0.9 * 0.5 * d;  // pale veins
-        if (style == 9) tone *= 0.8 + 0.4 * (k == (static_cast<std::size_t>(d * 3) % 3) ? 1 : 0.4);
-        if (style == 10) tone = tone * (1 - 0.25 * d) + 0.85 * 0.25 * d;  // lighter motif
+        if (style == 7) tone = tone * (1 - 0.7 * d) + Gold[k] * 0.7 * d;
+        if (style == 5) tone = tone * (1 - 0.3 * d) + (1 - c[k]) * 0.3 * d;  // counter-colour
+        if (style == 8 || style == 10) tone = tone * (1 - 0.25 * d) + 0.85 * 0.25 * d;
         const double v = tone * (0.3 + 1.4 * l) + std::max(0.0, l - 0.8) * 0.6;
         rgb[k] = static_cast<int>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
       }

@@ -1,6 +1,7 @@
 #pragma once
-// The table backgrounds: ten textures (sun, cloth, marble, wood, leather, stone, silk, velvet,
-// mosaic, ornament) in seven colours (green, red, orange, yellow, blue, dark blue, violet).
+// The table backgrounds: ten textures (sun, felt, gradient, cloth, carpet, tree, casino,
+// pattern, silk, ornament) in seven colours (green, red, orange, yellow, light blue, dark
+// blue, violet).
 // Every texture is built from noise that repeats over the picture, so it tiles without seams,
 // and its features scale with the picture, so the small and the large one look alike.
 

@@ -1,7 +1,8 @@
-// The program's own animated mouse cursors (32x32, resource type ANICURSOR in the program's
-// cursor format): "CURHAND" a white glove whose finger taps (hot spot at the finger tip),
-// "CURWAIT" the four suits circling (hot spot in the middle) and "CUREDIT" a text beam with a
-// pulsing gold caret (hot spot in the middle of the beam).
+// The program's own mouse cursors (32x32, resource type ANICURSOR in the program's cursor
+// format): "CURARROW" a red arrow that stands still (hot spot at its tip), "CURHAND" a white glove
+// whose finger taps (hot spot at the finger tip), "CURWAIT" the four suits circling (hot spot in
+// the middle) and "CUREDIT" a text beam with a pulsing gold caret (hot spot in the middle of the
+// beam).
 
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,29 @@ namespace {
 
 constexpr int S = 32;
 constexpr double Pi = std::numbers::pi;
+
+// The arrow keeps one frame: it is the window's resting cursor and must not flicker.
+QImage Arrow(int) {
+  QImage image = NewCanvas(S, S);
+  QPainter p(&image);
+  Prepare(p);
+  QPainterPath arrow;
+  arrow.moveTo(1.5, 1.5);
+  arrow.lineTo(1.5, 22);
+  arrow.lineTo(7, 17);
+  arrow.lineTo(11, 26);
+  arrow.lineTo(14.5, 24.5);
+  arrow.lineTo(10.5, 15.5);
+  arrow.lineTo(17.5, 15.5);
+  arrow.closeSubpath();
+  p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(QColor(0xE0, 0x10, 0x10));
+  p.drawPath(arrow);
+  // A light edge along the left side gives the arrow some body.
+  p.setPen(QPen(QColor(0xFF, 0x90, 0x90), 1.0));
+  p.drawLine(QPointF(3, 5), QPointF(3, 17));
+  return image;
+}
 
 QImage Hand(int frame) {
   QImage image = NewCanvas(S, S);
@@ -91,6 +115,7 @@ std::vector<QImage> Frames(int count, QImage (*draw)(int)) {
 }  // namespace
 
 void DrawCursors(TPictureSink& sink) {
+  sink.Cursor("CURARROW", Frames(1, Arrow), 1000, 1, 1);
   sink.Cursor("CURHAND", Frames(6, Hand), 120, 10, 1);
   sink.Cursor("CURWAIT", Frames(8, Wait), 90, 16, 16);
   sink.Cursor("CUREDIT", Frames(6, Edit), 150, 16, 16);

@@ -24,7 +24,7 @@ void DrawPersonPictures(TPictureSink& sink);     // account placeholders and sex
 void DrawOnlinePictures(TPictureSink& sink);     // sirens, news and chat, server, scroll
 void DrawAnimations(TPictureSink& sink);         // the small animated GIF pictures
 void DrawLargeAnimations(TPictureSink& sink);    // results and menu screen animations
-void DrawCursors(TPictureSink& sink);            // "CURHAND", "CURWAIT", "CUREDIT"
+void DrawCursors(TPictureSink& sink);            // "CURARROW", "CURHAND", "CURWAIT", "CUREDIT"
 
 // One frame of the game-mode motif that the "GClub" animations show, on a 60x75 canvas: mode
 // 'A', 'B', 'C', 'E', 'F' or 'G' as in "GClubA".."GClubG", t in 0..1 over the loop. Returns

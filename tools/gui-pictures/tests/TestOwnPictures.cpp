@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UCursorFile.h"
@@ -227,12 +228,13 @@ TEST_F(OwnPictures, AnimationsDecodeWithTheFramesTheWindowsShow) {
 }
 
 TEST_F(OwnPictures, CursorsDecodeAndAnimate) {
-  for (const char* name : {"CURHAND", "CURWAIT", "CUREDIT"}) {
+  // The arrow stands still; the others animate.
+  for (const char* name : {"CURARROW", "CURHAND", "CURWAIT", "CUREDIT"}) {
     auto bytes = FLibrary->Find(ResAniCursor, name);
     ASSERT_TRUE(bytes) << name;
     auto cursor = DecodeOwnCursor(*bytes);
     ASSERT_TRUE(cursor) << name;
-    EXPECT_GT(cursor->FFrames.size(), 1u) << name;
+    EXPECT_EQ(cursor->FFrames.size() > 1, std::string_view(name) != "CURARROW") << name;
     EXPECT_EQ(cursor->FFrames.front().FPicture.Width(), 32) << name;
   }
 }
