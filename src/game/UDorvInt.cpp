@@ -13,7 +13,9 @@ bool OwnsDeck(const TGameState& s) {
 }
 
 int ViewSeat(const TGameState& s) {
-  return s.TourneyRunning ? s.TourneySeat : s.MySeat;
+  // A local game deals as the host does, whatever MySeat an earlier network game left behind.
+  if (s.TourneyRunning) return s.TourneySeat;
+  return s.NetGame ? s.MySeat : 0;
 }
 
 int SeatFromHost(int hostSeat, int mySeat) {
@@ -27,6 +29,7 @@ bool IsComputerSeat(const TGameState& s, int seat) {
   if (s.TourneyRunning) return false;
   if (!s.NetGame) return true;
   if (s.MySeat != 1) return false;
+  if (s.StandInSeats.Contains(seat)) return true;
   if (seat == 1) return s.RemoteCount == 0;
   if (seat == 3) return s.RemoteCount == 0 || s.RemoteCount == 1;
   return false;
@@ -35,6 +38,7 @@ bool IsComputerSeat(const TGameState& s, int seat) {
 bool IsHumanSeat(const TGameState& s, int seat) {
   if (s.TourneyRunning || seat == LocalSeat) return true;
   if (!s.NetGame) return false;
+  if (s.MySeat == 1 && s.StandInSeats.Contains(seat)) return false;
   // The host plays its seats 1 and 3 by computer with one remote player, seat 3 with two.
   for (int hostSeat : {1, 3}) {
     const bool computer = hostSeat == 3 ? s.RemoteCount <= 1 : s.RemoteCount == 0;

@@ -83,6 +83,9 @@ struct TGameState {
   // Set by the network message handler for the first deal a client receives after joining:
   // StartDeal then leaves DealNo and GameDealNo as they are, once.
   bool KeepDealCounters = false;
+  // Host of a network game: seats whose player dropped out and that this copy's computer plays
+  // until the player returns (the host's seat-keeping option).
+  TByteSet StandInSeats;
 
   // Settings the rules read (copied from the settings record by the caller).
   bool FiguresHavePoints = false;
@@ -105,7 +108,8 @@ struct TGameState {
 int NextSeat(int seat);
 // Does this copy own the deck (a local game or the host of a network game)?
 bool OwnsDeck(const TGameState& s);
-// The copy's view used by the seat tables: TourneySeat in a tournament, else MySeat (0 local).
+// The copy's view used by the seat tables: TourneySeat in a tournament, MySeat in a network
+// game, 0 in a local game.
 int ViewSeat(const TGameState& s);
 // Seat `hostSeat` of the host's numbering in the numbering of the copy whose MySeat is m.
 int SeatFromHost(int hostSeat, int mySeat);

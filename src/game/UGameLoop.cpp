@@ -66,6 +66,12 @@ void ComputerMove(TGameState& s, int seat) {
   ev.ShowTurnPointer(s.Turn);
 }
 
+bool DealRefillIfDue(TGameState& s) {
+  if (!s.GameRunning || !CardsRunOut(s) || s.NextCard > 52) return false;
+  DealRound(s);
+  return true;
+}
+
 void Timer1Tick(TGameState& s) {
   if (!s.GameRunning) return;
   if (IsComputerSeat(s, s.Turn) && s.HandCount[s.Turn] > 0) {

@@ -43,8 +43,10 @@ int32_t GameScoreOf(const Array1<int32_t, 4>& GameTotal) {
 TEndButtons EndDealButtons(const TGameState& s) {
   TEndButtons b;
   if (!s.TourneyRunning) {
-    b.NextGame = (!s.NetGame && s.DealNo % LocalGameDeals != 0) ||
-                 (s.MySeat == 1 && s.GameDealNo % NetGameDeals != 0);
+    // Only the host of a network game offers the next deal; MySeat alone may still hold the
+    // host's 1 from an earlier network game, so the mode decides.
+    b.NextGame = s.NetGame ? s.MySeat == 1 && s.GameDealNo % NetGameDeals != 0
+                           : s.DealNo % LocalGameDeals != 0;
     b.ExitToMenu = !s.NetGame || s.GameDealNo % NetGameDeals == 0;
   } else {
     b.NextGame = false;
