@@ -141,7 +141,10 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   FDialogPictures = std::make_unique<TAssetDialogPictures>(*FAssets);
   FDialogs->Context = [this] { return DialogContext(); };
   FEvents = MakeEvents();
+  // The network table may lay out a client's first deal before the game's own start.
+  FState.Events = FEvents.get();
   CreateControls();
+  CreateNetControls();
   FormCreate();
 }
 
@@ -210,6 +213,7 @@ void TForm1::FirstPaint() {
   const std::string anonymous = Text(Words::MrX, LanguageEnglish);
   FSettings = LoadSettings(SettingsPath(FDirs), anonymous).Settings;
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
+  FState.NetGame = FSettings.NetGame;  // the club, banner and games of the Multiplayer option
   SetLanguage(FSettings.Language);
   setWindowTitle(WordText(Words::GameName));
   SetInfoBalloonFontFace(QString::fromStdString(FSettings.FontName[1]));
@@ -270,6 +274,7 @@ void TForm1::ApplyWindowSize() {
     fonts[i].Percentage = FSettings.FontScale[i];
   }
   FView = std::make_unique<TTableView>(FLayout, *FPictures, fonts);
+  ResizeMemoPanel();
   FTableDirty = true;
   if (FMenuShown) LayoutMenuScreen();
   if (FState.GameRunning) {
@@ -362,7 +367,9 @@ void TForm1::paintEvent(QPaintEvent*) {
 }
 
 QImage TForm1::WindowPicture(const TGameState& s) const {
-  return FView->DrawWindow(s, FTexts);
+  QImage window = FView->DrawWindow(s, FTexts);
+  DrawMemoPanel(window);
+  return window;
 }
 
 void TForm1::RefreshTable() {
@@ -389,7 +396,9 @@ void TForm1::Hold(int ms) {
   QElapsedTimer clock;
   clock.start();
   while (clock.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    // A network partner's message waits too: it must not change the game in mid-hold.
+    QCoreApplication::processEvents(
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 10);
     QThread::msleep(5);
   }
 }
@@ -458,6 +467,7 @@ bool TForm1::FormCloseQuery() {
         RemoveMember(FState.NetGame ? FNetClub : FLocalClub, FSession.PlayerSlot);
     if (!removed.Ok && !removed.Skipped) ShowRecordsMessage(removed.Message);
   }
+  CloseNetTable();
   Timer1->stop();
   FState.GameRunning = false;
   return true;

@@ -363,8 +363,10 @@ void TForm1::MemberButtonClick(int slot) {
     name = probe.PlayerName;
   }
   PlaySound("WOpenFo");
-  const TWelcomeAnswer answer = FDialogs->OpenWelcome(this, slot, clubPath, name);
+  const TWelcomeAnswer answer = FDialogs->OpenWelcome(
+      this, slot, clubPath, name, FState.NetGame ? NetSetup() : nullptr, FSettings);
   if (!answer.SetupDone) return;
+  if (answer.MySeat != 0) NetSetupDone(answer);
   FSession = TSession{};
   FSession.PlayerSlot = slot;
   FWelcome = answer;

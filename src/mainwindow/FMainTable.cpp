@@ -18,6 +18,7 @@
 #include "UHintBalloon.h"
 #include "UHitTest.h"
 #include "UHumanInput.h"
+#include "TNetTable.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -118,6 +119,12 @@ class TForm1::TWindowEvents : public TGameEvents {
     F.RefreshTable();
     F.Hold(ms);
   }
+  // The game's own moves go to the other copies of a network game.
+  void SendDeck(const TGameState& s) override { F.FNet->SendDeck(s); }
+  void SendBegin() override { F.FNet->SendBegin(); }
+  void SendPut(int handPlace, int slot) override { F.FNet->SendPut(handPlace, slot); }
+  void SendSelect(int slot) override { F.FNet->SendSelect(slot); }
+  void SendTake() override { F.FNet->SendTake(); }
   void DealScored(const TGameState&, const std::array<int, 4>&) override {
     F.UpdatePlates();
     F.RefreshTable();
@@ -149,8 +156,9 @@ void TForm1::UpdatePlates() {
       FTexts.PlateColour[i] = 'r';
       continue;
     }
-    const QString name =
-        seat == LocalSeat ? PlayerDisplayName() : QStringLiteral("PC %1").arg(seat);
+    const QString name = NetworkGame()        ? NetPlayerName(seat)
+                         : seat == LocalSeat ? PlayerDisplayName()
+                                             : QStringLiteral("PC %1").arg(seat);
     FTexts.PlateText[i] = name + QStringLiteral(": ") + QString::number(FState.GameTotal[seat]);
     FTexts.PlateColour[i] = 'y';
   }
@@ -160,11 +168,13 @@ void TForm1::UpdatePlates() {
 void TForm1::ShowFlightFrame(const QRect& rect) {
   ++FFlightFrames;
   repaint(rect.intersected(this->rect()));
-  // Keep the window alive on long flights without taking input.
+  // Keep the window alive on long flights without taking input or a network partner's
+  // message, which must not change the game in mid-flight.
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   if (now - FLastFlightEvents >= 15) {
     FLastFlightEvents = now;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers);
   }
 }
 

@@ -2,18 +2,44 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "UDialogMessages.h"
+#include "UNetSetup.h"
 
 namespace dorvessa {
 
 TWelcomeAnswer TScriptedDialogs::OpenWelcome(QWidget*, int slot, const std::string&,
-                                             const std::string&) {
+                                             const std::string&, TNetSetup* net,
+                                             const TSettings&) {
   Log.push_back("Welcome");
   Texts.push_back(QString::number(slot));
   if (Welcome.empty()) return {};
   TWelcomeAnswer answer = Welcome.front();
   Welcome.pop_front();
+  if (net != nullptr && answer.SetupDone && answer.MySeat != 0)
+    answer.SetupDone = AssembleTable(*net, answer);
   return answer;
+}
+
+bool TScriptedDialogs::AssembleTable(TNetSetup& net, const TWelcomeAnswer& answer) {
+  const bool host = answer.MySeat == 1;
+  if (host) {
+    if (!net.Listen(answer.ServerPort, answer.Name)) return false;
+  } else {
+    net.Join(answer.ServerAddress, answer.ServerPort, answer.Name);
+  }
+  Log.push_back("Wait");
+  if (WhileWaiting) WhileWaiting();
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < NetTimeoutMs) {
+    if (host ? net.RemoteCount() + 1 >= NetClients : net.JoinPhase() >= 2) return true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  net.CancelSetup();
+  return false;
 }
 
 std::optional<TWelcomeAnswer> TScriptedDialogs::AskNewName(QWidget*, const std::string&) {

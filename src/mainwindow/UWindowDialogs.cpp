@@ -22,13 +22,18 @@ namespace {
 class TGameDialogs : public TWindowDialogs {
  public:
   TWelcomeAnswer OpenWelcome(QWidget* parent, int slot, const std::string& clubPath,
-                             const std::string& lastName) override {
+                             const std::string& lastName, TNetSetup* net,
+                             const TSettings& settings) override {
     TWelcomeSetup setup;
     setup.Slot = slot;
     setup.ClubPath = clubPath;
     setup.LastName = lastName;
+    setup.Net = net;
+    setup.ServerAddress = settings.ServerAddress;
+    setup.ServerPort = settings.ServerPort;
     const TWelcomeResult result = dorvessa::OpenWelcome(parent, setup, CurrentContext());
-    return {result.SetupDone, result.Name, result.Password};
+    return {result.SetupDone, result.Name,          result.Password,
+            result.MySeat,    result.ServerAddress, result.ServerPort};
   }
 
   std::optional<TWelcomeAnswer> AskNewName(QWidget* parent, const std::string& current) override {
