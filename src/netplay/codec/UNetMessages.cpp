@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "UDorvInt.h"
 #include "UNetForms.h"
 
 namespace dorvessa {
@@ -69,6 +70,20 @@ std::optional<TNetDeal> ParseDeal(std::string_view body) {
 }
 
 }  // namespace
+
+int LocalSeatOfNet(int netSeat, int mySeat) {
+  // The host's own view: network seat 1 at seat 4, 2 opposite at seat 2, 3 at 1, 4 at 3.
+  static constexpr int HostLocal[4] = {4, 2, 1, 3};
+  if (netSeat < 1 || netSeat > 4) return 0;
+  return SeatFromHost(HostLocal[netSeat - 1], mySeat < 1 || mySeat > 4 ? 1 : mySeat);
+}
+
+int NetSeatOfLocal(int localSeat, int mySeat) {
+  for (int n = 1; n <= 4; ++n) {
+    if (LocalSeatOfNet(n, mySeat) == localSeat) return n;
+  }
+  return 0;
+}
 
 std::string NetName(std::string_view name) {
   std::string out(name.substr(0, NetNameLength));

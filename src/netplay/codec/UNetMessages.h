@@ -75,6 +75,12 @@ struct TNetMessage {
   bool operator==(const TNetMessage&) const = default;
 };
 
+// The local seat (1..4, 4 = the copy's own player) of network seat 1..4 in the copy whose
+// MySeat is mySeat (1 host, 2..4 clients): network seats 1 and 2 sit opposite, as do 3 and 4.
+int LocalSeatOfNet(int netSeat, int mySeat);
+// The network seat of local seat 1..4 (0 for anything else, such as the deal-over turn 5).
+int NetSeatOfLocal(int localSeat, int mySeat);
+
 // A name as sent: its first four bytes, padded with spaces to four.
 std::string NetName(std::string_view name);
 

@@ -98,6 +98,13 @@ void TNetTable::RemovePeer(TNetPeer* peer) {
   peer->deleteLater();
 }
 
+void TNetTable::FlushSockets() {
+  for (TNetPeer* p : FPeers) {
+    if (p->Open()) p->Socket()->flush();
+  }
+  if (FHostPeer != nullptr && FHostPeer->Open()) FHostPeer->Socket()->flush();
+}
+
 quint16 TNetTable::ListeningPort() const {
   return FServer != nullptr ? FServer->serverPort() : 0;
 }
@@ -110,7 +117,7 @@ std::string TNetTable::NetName(int netSeat) const {
 std::string TNetTable::PlayerName(int localSeat) const {
   const int view = FState.MySeat == 0 ? 1 : FState.MySeat;
   for (int n = 1; n <= 4; ++n) {
-    if (SeatFromHost(n, view) == localSeat) return NetName(n);
+    if (LocalSeatOfNet(n, view) == localSeat) return NetName(n);
   }
   return {};
 }
@@ -229,7 +236,7 @@ void TNetTable::HostMessage(TNetPeer& peer, const TNetMessage& m, const std::str
         emit Log(QStringLiteral("move from seat %1 names seat %2").arg(seat).arg(m.Seat));
         return;
       }
-      if (ApplyMove(m, SeatFromHost(seat, 1))) Relay(bytes, seat);
+      if (ApplyMove(m, LocalSeatOfNet(seat, 1))) Relay(bytes, seat);
       return;
     default:
       emit Log(QStringLiteral("ignored a message the host does not take from seat %1").arg(seat));

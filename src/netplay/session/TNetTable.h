@@ -80,6 +80,9 @@ class TNetTable : public QObject {
   void SendSelect(int slot);
   void SendTake();
 
+  // Writes what the sockets hold without waiting (before a blocking hold or a close).
+  void FlushSockets();
+
   void SetKeepSeats(bool on) { FKeepSeats = on; }
   bool KeepSeats() const { return FKeepSeats; }
 

@@ -112,7 +112,7 @@ void TNetTable::ClientMessage(const TNetMessage& m) {
       if (FJoinPhase != 2 || !FJoiningFirstDeal) return;
       FState.GameDealNo = m.DealNo;
       for (int n = 1; n <= 4; ++n) {
-        FState.GameTotal[SeatFromHost(n, FState.MySeat)] = m.Totals[static_cast<std::size_t>(n - 1)];
+        FState.GameTotal[LocalSeatOfNet(n, FState.MySeat)] = m.Totals[static_cast<std::size_t>(n - 1)];
       }
       FGotGameState = true;
       return;
@@ -122,7 +122,15 @@ void TNetTable::ClientMessage(const TNetMessage& m) {
 }
 
 void TNetTable::FinishDealIfDue() {
-  // The host may deal the next deal before this copy's loop has scored the last one.
+  // The host may deal the next deal, or a peer leave after the last move, before this copy's
+  // loop has scored the deal. The host's own tick would move a computer seat: it only ends a
+  // deal whose cards have run out.
+  if (FHost) {
+    for (int seat = 1; seat <= 4; ++seat) {
+      if (FState.HandCount[seat] != 0) return;
+    }
+    if (!FState.Table[CentreSlot].IsEmpty() || FState.NextCard <= 52) return;
+  }
   for (int i = 0; i < 4 && FState.GameRunning && !FState.DealOver && FState.PlayPhase == 2; ++i) {
     Timer1Tick(FState);
   }
@@ -199,6 +207,7 @@ void TNetTable::AbortGame() {
 
 void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
   if (failedStream) emit Log(QStringLiteral("a connection sent what is no message; closed"));
+  FinishDealIfDue();
   if (!FHost) {
     const bool seated = FJoinPhase >= 2;
     FHostPeer = nullptr;
@@ -236,7 +245,7 @@ void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
 }
 
 void TNetTable::KeepSeat(int netSeat) {
-  const int local = SeatFromHost(netSeat, 1);
+  const int local = LocalSeatOfNet(netSeat, 1);
   FState.StandInSeats.Include(local);
   FKeptNames[static_cast<std::size_t>(netSeat - 2)] = FNetNames[static_cast<std::size_t>(netSeat - 1)];
   // Everyone is told in the chat panel; a chat line is understood by every copy.
@@ -295,12 +304,12 @@ void TNetTable::PromoteReturning() {
     FKeptNames[k].clear();
     FSeated[k] = p;
     const int seat = static_cast<int>(k) + 2;
-    FState.StandInSeats.Exclude(SeatFromHost(seat, 1));
+    FState.StandInSeats.Exclude(LocalSeatOfNet(seat, 1));
     if (p->KeepAware) {
       // The deal about to go out is already counted on the host.
       std::array<int, 4> totals{};
       for (int n = 1; n <= 4; ++n) {
-        totals[static_cast<std::size_t>(n - 1)] = FState.GameTotal[SeatFromHost(n, 1)];
+        totals[static_cast<std::size_t>(n - 1)] = FState.GameTotal[LocalSeatOfNet(n, 1)];
       }
       p->Send(ComposeGameState(FState.GameDealNo - 1, totals));
     }
