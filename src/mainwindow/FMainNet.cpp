@@ -211,6 +211,7 @@ void TForm1::Edit1KeyPress() {
   const std::string text = Cp1251FromQt(Edit1->text());
   if (text.empty() || !Edit1->isEnabled()) return;
   FNet->SendChat(text);
+  FNet->FlushSockets();
   Edit1->clear();
 }
 

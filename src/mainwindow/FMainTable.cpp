@@ -119,12 +119,28 @@ class TForm1::TWindowEvents : public TGameEvents {
     F.RefreshTable();
     F.Hold(ms);
   }
-  // The game's own moves go to the other copies of a network game.
-  void SendDeck(const TGameState& s) override { F.FNet->SendDeck(s); }
-  void SendBegin() override { F.FNet->SendBegin(); }
-  void SendPut(int handPlace, int slot) override { F.FNet->SendPut(handPlace, slot); }
-  void SendSelect(int slot) override { F.FNet->SendSelect(slot); }
-  void SendTake() override { F.FNet->SendTake(); }
+  // The game's own moves go to the other copies of a network game at once: the holds and
+  // flights that follow leave the sockets alone.
+  void SendDeck(const TGameState& s) override {
+    F.FNet->SendDeck(s);
+    F.FNet->FlushSockets();
+  }
+  void SendBegin() override {
+    F.FNet->SendBegin();
+    F.FNet->FlushSockets();
+  }
+  void SendPut(int handPlace, int slot) override {
+    F.FNet->SendPut(handPlace, slot);
+    F.FNet->FlushSockets();
+  }
+  void SendSelect(int slot) override {
+    F.FNet->SendSelect(slot);
+    F.FNet->FlushSockets();
+  }
+  void SendTake() override {
+    F.FNet->SendTake();
+    F.FNet->FlushSockets();
+  }
   void DealScored(const TGameState&, const std::array<int, 4>&) override {
     F.UpdatePlates();
     F.RefreshTable();
