@@ -70,13 +70,13 @@ TFormWait::~TFormWait() {
 void TFormWait::ApplyLanguage() {
   setWindowTitle(WordText(Words::PleaseWait));
   FHeader->SetTitle(WordText(Words::PleaseWait));
-  FLines[0]->setText(WordText(FHost ? Words::WaitingForPlayers : Words::WaitingForGame));
+  FLines[0]->setText(FErrorShown ? WordText(Words::NoAccessibleGames)
+                                 : WordText(FHost ? Words::WaitingForPlayers : Words::WaitingForGame));
   FLines[1]->setText(WordText(Words::SecondPlayerConnected));
   FLines[2]->setText(WordText(Words::ThirdPlayerConnected));
   FLines[3]->setText(WordText(Words::FourthPlayerConnected));
   FOk->setText(WordText(Words::OkButton));
   FCancel->setText(WordText(Words::CancelButton));
-  TimerTick();
 }
 
 void TFormWait::showEvent(QShowEvent* event) {
@@ -85,7 +85,9 @@ void TFormWait::showEvent(QShowEvent* event) {
 }
 
 void TFormWait::TimerTick() {
-  if (FSetup.WaitError()) FLines[0]->setText(WordText(Words::NoAccessibleGames));
+  if (!FSetup.WaitError()) return;
+  FErrorShown = true;
+  FLines[0]->setText(WordText(Words::NoAccessibleGames));
 }
 
 void TFormWait::Refresh() {
@@ -96,7 +98,6 @@ void TFormWait::Refresh() {
       accept();
       return;
     }
-    TimerTick();
     return;
   }
   const int joined = FSetup.RemoteCount();

@@ -2,8 +2,9 @@
 // TFormWait: the waiting dialog of a network game's set-up ("Please, wait..."), shown modally
 // by the welcome dialog once hosting or joining has started. Its first line says what it
 // waits for ("Expectation of connection of other players..." on the host, "Expectation of
-// game..." on a client) and is replaced by "There are no accessible games" while the set-up's
-// WaitError is set, looked at once a second. On the host every join shows the line of the
+// game..." on a client) and is replaced by "There are no accessible games" once the set-up's
+// WaitError is found set, looked at once a second (a client sets it as it starts connecting,
+// so the line changes unless the host answers within about a second). On the host every join shows the line of the
 // player who arrived, enables "Ok" and disables "Cancel"; "Ok" then starts the game with the
 // players there are. A client's dialog closes by itself with SetupDone when the host gives it
 // its seat. "Cancel" (and Esc while "Cancel" is enabled) gives the set-up up through the
@@ -62,6 +63,7 @@ class TFormWait : public QDialog {
   bool FHost;
   TDialogContext FContext;
   bool FSetupDone = false;
+  bool FErrorShown = false;  // the first line reads "There are no accessible games"
   TDialogHeader* FHeader = nullptr;
   TAnimationBox* FAnimation = nullptr;
   std::array<QLabel*, 4> FLines{};

@@ -285,7 +285,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void CreateNetControls();
   bool NetworkGame() const;
   void NetSetupChanged();
-  void NetSetupDone(const TWelcomeAnswer& answer);
+  void NetSetupDone(const TNetWelcome& net);
   void PrepareNetGame();
   void NetDealStarted();
   void NetGameAborted();

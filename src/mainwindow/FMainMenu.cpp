@@ -363,10 +363,11 @@ void TForm1::MemberButtonClick(int slot) {
     name = probe.PlayerName;
   }
   PlaySound("WOpenFo");
-  const TWelcomeAnswer answer = FDialogs->OpenWelcome(
-      this, slot, clubPath, name, FState.NetGame ? NetSetup() : nullptr, FSettings);
+  TNetWelcome net{NetSetup(), FSettings.ServerAddress, FSettings.ServerPort, 0};
+  const TWelcomeAnswer answer =
+      FDialogs->OpenWelcome(this, slot, clubPath, name, FState.NetGame ? &net : nullptr);
   if (!answer.SetupDone) return;
-  if (answer.MySeat != 0) NetSetupDone(answer);
+  if (FState.NetGame) NetSetupDone(net);
   FSession = TSession{};
   FSession.PlayerSlot = slot;
   FWelcome = answer;

@@ -92,11 +92,11 @@ TNetSetup* TForm1::NetSetup() const {
   return FNetSetup.get();
 }
 
-void TForm1::NetSetupDone(const TWelcomeAnswer& answer) {
-  if (!answer.ServerPort.empty()) FSettings.ServerPort = answer.ServerPort;
-  if (!answer.ServerAddress.empty()) FSettings.ServerAddress = answer.ServerAddress;
+void TForm1::NetSetupDone(const TNetWelcome& net) {
+  if (!net.ServerPort.empty()) FSettings.ServerPort = net.ServerPort;
+  if (!net.ServerAddress.empty()) FSettings.ServerAddress = net.ServerAddress;
   // The host's "Ok": the table is complete, free seats are the computer's.
-  if (answer.MySeat == 1) FNet->StartGame();
+  if (net.MySeat == 1) FNet->StartGame();
 }
 
 // A client starts its game while it waits for the host's first deal: the table stays empty

@@ -11,24 +11,30 @@
 namespace dorvessa {
 
 TWelcomeAnswer TScriptedDialogs::OpenWelcome(QWidget*, int slot, const std::string&,
-                                             const std::string&, TNetSetup* net,
-                                             const TSettings&) {
+                                             const std::string&, TNetWelcome* net) {
   Log.push_back("Welcome");
   Texts.push_back(QString::number(slot));
   if (Welcome.empty()) return {};
   TWelcomeAnswer answer = Welcome.front();
   Welcome.pop_front();
-  if (net != nullptr && answer.SetupDone && answer.MySeat != 0)
-    answer.SetupDone = AssembleTable(*net, answer);
+  if (net == nullptr || !answer.SetupDone || net->Setup == nullptr) return answer;
+  if (NetWelcome.empty()) return {};
+  const TNetWelcome choice = NetWelcome.front();
+  NetWelcome.pop_front();
+  answer.SetupDone = AssembleTable(*net->Setup, choice, answer.Name);
+  net->MySeat = choice.MySeat;
+  net->ServerAddress = choice.ServerAddress;
+  net->ServerPort = choice.ServerPort;
   return answer;
 }
 
-bool TScriptedDialogs::AssembleTable(TNetSetup& net, const TWelcomeAnswer& answer) {
-  const bool host = answer.MySeat == 1;
+bool TScriptedDialogs::AssembleTable(TNetSetup& net, const TNetWelcome& choice,
+                                     const std::string& name) {
+  const bool host = choice.MySeat == 1;
   if (host) {
-    if (!net.Listen(answer.ServerPort, answer.Name)) return false;
+    if (!net.Listen(choice.ServerPort, name)) return false;
   } else {
-    net.Join(answer.ServerAddress, answer.ServerPort, answer.Name);
+    net.Join(choice.ServerAddress, choice.ServerPort, name);
   }
   Log.push_back("Wait");
   if (WhileWaiting) WhileWaiting();

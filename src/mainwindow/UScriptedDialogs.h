@@ -13,10 +13,12 @@ class TScriptedDialogs : public TWindowDialogs {
   // Answers used in order; when they run out the welcome dialog is cancelled and questions
   // are answered No.
   std::deque<TWelcomeAnswer> Welcome;
-  // A welcome answer with MySeat set plays the network form through the table handed in: it
-  // hosts on ServerPort and waits for NetClients clients (then "Ok"), or joins ServerAddress
-  // and waits for its seat; after NetTimeoutMs it cancels and the answer is no set-up.
-  // WhileWaiting runs once the table listens or connects (a test starts its peers there).
+  // The network form's choices, used in order with the welcome answers while the window asks
+  // with its table: MySeat 1 hosts on ServerPort and waits for NetClients clients (then
+  // "Ok"), MySeat 2 joins ServerAddress and waits for its seat; after NetTimeoutMs it cancels
+  // and the answer is no set-up. WhileWaiting runs once the table listens or connects (a test
+  // starts its peers there).
+  std::deque<TNetWelcome> NetWelcome;
   int NetClients = 1;
   int NetTimeoutMs = 30000;
   std::function<void()> WhileWaiting;
@@ -34,7 +36,7 @@ class TScriptedDialogs : public TWindowDialogs {
   TPlaySituation LastSituation;  // of the last game information or end-of-game window
 
   TWelcomeAnswer OpenWelcome(QWidget*, int slot, const std::string&, const std::string&,
-                             TNetSetup* net, const TSettings&) override;
+                             TNetWelcome* net) override;
   std::optional<TWelcomeAnswer> AskNewName(QWidget*, const std::string&) override;
   void ShowGameInformation(QWidget*, const TCount& count, const std::string& player,
                            const TPlaySituation& situation) override;
@@ -69,6 +71,6 @@ class TScriptedDialogs : public TWindowDialogs {
 
  private:
   bool Answer();
-  bool AssembleTable(TNetSetup& net, const TWelcomeAnswer& answer);
+  bool AssembleTable(TNetSetup& net, const TNetWelcome& choice, const std::string& name);
 };
 }  // namespace dorvessa

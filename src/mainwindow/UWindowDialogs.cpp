@@ -22,18 +22,23 @@ namespace {
 class TGameDialogs : public TWindowDialogs {
  public:
   TWelcomeAnswer OpenWelcome(QWidget* parent, int slot, const std::string& clubPath,
-                             const std::string& lastName, TNetSetup* net,
-                             const TSettings& settings) override {
+                             const std::string& lastName, TNetWelcome* net) override {
     TWelcomeSetup setup;
     setup.Slot = slot;
     setup.ClubPath = clubPath;
     setup.LastName = lastName;
-    setup.Net = net;
-    setup.ServerAddress = settings.ServerAddress;
-    setup.ServerPort = settings.ServerPort;
+    if (net != nullptr) {
+      setup.Net = net->Setup;
+      setup.ServerAddress = net->ServerAddress;
+      setup.ServerPort = net->ServerPort;
+    }
     const TWelcomeResult result = dorvessa::OpenWelcome(parent, setup, CurrentContext());
-    return {result.SetupDone, result.Name,          result.Password,
-            result.MySeat,    result.ServerAddress, result.ServerPort};
+    if (net != nullptr) {
+      net->MySeat = result.MySeat;
+      net->ServerAddress = result.ServerAddress;
+      net->ServerPort = result.ServerPort;
+    }
+    return {result.SetupDone, result.Name, result.Password};
   }
 
   std::optional<TWelcomeAnswer> AskNewName(QWidget* parent, const std::string& current) override {

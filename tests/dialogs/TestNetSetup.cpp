@@ -170,11 +170,12 @@ TEST_F(NetSetupTest, JoiningFillsTheAddressAndTheFiltersKeepTheLastAcceptedText)
   Type(form.AddressBox(), QStringLiteral("192.168"));
   Type(form.AddressBox(), QStringLiteral("x"));
   EXPECT_EQ(form.AddressBox()->text(), QStringLiteral("192.168"));
-  form.PortBox()->end(false);
-  Type(form.PortBox(), QStringLiteral("1"));
-  EXPECT_EQ(form.PortBox()->text(), QStringLiteral("256661"));
+  form.PortBox()->clear();
+  Type(form.PortBox(), QStringLiteral("2570"));
   Type(form.PortBox(), QStringLiteral("a"));
-  EXPECT_EQ(form.PortBox()->text(), QStringLiteral("256661"));
+  EXPECT_EQ(form.PortBox()->text(), QStringLiteral("2570"));
+  Type(form.PortBox(), QStringLiteral("12"));
+  EXPECT_EQ(form.PortBox()->text(), QStringLiteral("25701")) << "five digits at most";
 
   // Hosting empties the address; joining again brings back the last one accepted.
   form.HostChoice()->click();
@@ -268,8 +269,7 @@ TEST_F(NetSetupTest, ClientClosesBothDialogsWhenSeated) {
   form.JoinChoice()->click();
   form.AddressBox()->setText(QStringLiteral("127.0.0.1"));
   WhenWaiting([&](TFormWait& wait) {
-    EXPECT_EQ(wait.FirstLine()->text(), QStringLiteral("There are no accessible games"))
-        << "a client waits with the error flag set until the answer comes";
+    EXPECT_EQ(wait.FirstLine()->text(), QStringLiteral("Expectation of game..."));
     EXPECT_TRUE(wait.OkButton()->isHidden());
     FNet.Step(2, 0, false);
   });
@@ -285,11 +285,11 @@ TEST_F(NetSetupTest, CancelledWaitLeavesTheWelcomeOpen) {
   form.show();
   form.JoinChoice()->click();
   WhenWaiting([&](TFormWait& wait) {
-    FNet.Error = false;
-    wait.TimerTick();
     EXPECT_EQ(wait.FirstLine()->text(), QStringLiteral("Expectation of game..."));
-    FNet.Error = true;  // the connection failed
+    // No answer within the second: the client still has its error flag set.
     wait.TimerTick();
+    EXPECT_EQ(wait.FirstLine()->text(), QStringLiteral("There are no accessible games"));
+    wait.ApplyLanguage();
     EXPECT_EQ(wait.FirstLine()->text(), QStringLiteral("There are no accessible games"));
     QTest::mouseClick(wait.CancelButton(), Qt::LeftButton);
   });
@@ -311,7 +311,9 @@ TEST_F(NetSetupTest, ReceivingTheAddressesShowsTheBoxesUsed) {
     SCOPED_TRACE(i);
     QLineEdit* box = form.OwnAddressBox(i);
     EXPECT_EQ(box->isVisible(), i < 4);
-    if (i < 4) EXPECT_EQ(box->text().toStdString(), expected[i]);
+    if (i < 4) {
+      EXPECT_EQ(box->text().toStdString(), expected[i]);
+    }
     EXPECT_TRUE(box->isReadOnly());
   }
   EXPECT_EQ(form.OwnAddressBox(3)->toolTip(), QStringLiteral("Loop"));

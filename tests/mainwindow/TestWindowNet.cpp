@@ -146,8 +146,10 @@ TEST_F(TNetWindows, TwoWindowsPlayAWholeGameWithChat) {
   const std::string port = std::to_string(FreePort());
   TForm1& host = OpenHost();
   TForm1& client = OpenClient();
-  FDialogs->Welcome.push_back({true, "Anna", "a", 1, "", port});
-  FClientDialogs->Welcome.push_back({true, "Bert", "b", 2, "127.0.0.1", port});
+  FDialogs->Welcome.push_back({true, "Anna", "a"});
+  FDialogs->NetWelcome.push_back({nullptr, "", port, 1});
+  FClientDialogs->Welcome.push_back({true, "Bert", "b"});
+  FClientDialogs->NetWelcome.push_back({nullptr, "127.0.0.1", port, 2});
   // The client joins while the host waits; once seated it starts its own game and waits for
   // the first deal.
   FDialogs->WhileWaiting = [&] { Click(client.Button6); };
@@ -234,8 +236,10 @@ TEST_F(TNetWindows, HostDroppingOutAbandonsTheClientsGame) {
   const std::string port = std::to_string(FreePort());
   TForm1& host = OpenHost();
   TForm1& client = OpenClient();
-  FDialogs->Welcome.push_back({true, "Anna", "a", 1, "", port});
-  FClientDialogs->Welcome.push_back({true, "Bert", "b", 2, "127.0.0.1", port});
+  FDialogs->Welcome.push_back({true, "Anna", "a"});
+  FDialogs->NetWelcome.push_back({nullptr, "", port, 1});
+  FClientDialogs->Welcome.push_back({true, "Bert", "b"});
+  FClientDialogs->NetWelcome.push_back({nullptr, "127.0.0.1", port, 2});
   FDialogs->WhileWaiting = [&] { Click(client.Button6); };
   Click(host.Button6);
   ASSERT_FALSE(client.MenuShown());
@@ -263,7 +267,8 @@ TEST_F(TNetWindows, WindowHostsTheBotForAWholeGame) {
   ASSERT_TRUE(QFile::exists(bot)) << bot.toStdString();
   const std::string port = std::to_string(FreePort());
   TForm1& host = OpenHost();
-  FDialogs->Welcome.push_back({true, "Anna", "a", 1, "", port});
+  FDialogs->Welcome.push_back({true, "Anna", "a"});
+  FDialogs->NetWelcome.push_back({nullptr, "", port, 1});
   QProcess process;
   FDialogs->WhileWaiting = [&] {
     process.start(bot, {QStringLiteral("--join"),

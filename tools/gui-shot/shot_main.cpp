@@ -216,7 +216,8 @@ bool ShootNetTable(const QString& out) {
     probe.close();
     TGameState other;
     TNetTable client(other);
-    dialogs.Welcome.push_back({true, "Anna", "", 1, "", port});
+    dialogs.Welcome.push_back({true, "Anna", ""});
+    dialogs.NetWelcome.push_back({nullptr, "", port, 1});
     dialogs.WhileWaiting = [&] {
       client.Join(QStringLiteral("127.0.0.1"), static_cast<quint16>(std::stoi(port)), "Bert");
     };
