@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "TNetTable.h"
 #include "UCp1251.h"
 #include "UDialogLookNames.h"
 #include "UDialogMessages.h"
@@ -25,7 +26,9 @@
 #include "UHintBalloon.h"
 #include "UOwnArchive.h"
 #include "UPictureQt.h"
+#include "UStatusDecor.h"
 #include "UWaitCursor.h"
+#include "UWindowNet.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {

@@ -180,6 +180,7 @@ TEST_F(TNetWindows, TwoWindowsPlayAWholeGameWithChat) {
   host.Edit1->setText(QStringLiteral("hi Bert"));
   host.Edit1KeyPress();
   EXPECT_TRUE(host.Edit1->text().isEmpty());
+  ASSERT_TRUE(WaitFor([&] { return client.ChatLines().Lines().size() == 1; }));
   client.Edit1->setText(QStringLiteral("hallo hbegin"));  // an "h" inside is no move
   client.BitBtn1Click();
   ASSERT_TRUE(WaitFor([&] {
@@ -289,7 +290,9 @@ TEST_F(TNetWindows, WindowHostsTheBotForAWholeGame) {
   ASSERT_TRUE(host.MenuShown());
   EXPECT_EQ(host.State().GameDealNo, 4);
   EXPECT_EQ(host.NetTable().RefusedMoves(), 0);
-  ASSERT_TRUE(process.waitForFinished(20000));
+  if (process.state() != QProcess::NotRunning) {
+    ASSERT_TRUE(process.waitForFinished(20000));
+  }
   const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
   EXPECT_EQ(process.exitCode(), 0) << out.toStdString();
   // The bot's last scores are the host's game totals by network seat.

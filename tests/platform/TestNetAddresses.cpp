@@ -67,8 +67,9 @@ TEST(NetAddressesTest, InterfacesAreDottedIPv4WithTheLoopback) {
     EXPECT_EQ(std::count(a.begin(), a.end(), '.'), 3);
     EXPECT_EQ(a.find(':'), std::string::npos);
   }
-  if (addresses.size() < MaxOwnAddresses)
+  if (addresses.size() < MaxOwnAddresses) {
     EXPECT_NE(std::find(addresses.begin(), addresses.end(), "127.0.0.1"), addresses.end());
+  }
 }
 
 }  // namespace
