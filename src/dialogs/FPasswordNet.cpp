@@ -11,6 +11,7 @@
 
 #include "FPassword.h"
 #include "FWait.h"
+#include "UDialogHeader.h"
 #include "UDialogMessages.h"
 #include "UDialogParts.h"
 #include "UDorvInt.h"
@@ -42,10 +43,14 @@ void TFormPassword::BuildNetForm(QVBoxLayout* column) {
   auto* choices = new QVBoxLayout(FChoice);
   choices->addWidget(FHostChoice);
   choices->addWidget(FJoinChoice);
+  // On the purple face the choice reads in the labels' light colour.
+  const bool purple = FHeader->Design() == TDialogDesign::Purple;
+  const QColor choiceColour = purple ? PurpleTextColour(LabelColour) : LabelColour;
   for (QRadioButton* choice : {FHostChoice, FJoinChoice}) {
     choice->setFont(boxFont);
-    SetTextColour(choice, LabelColour);
+    SetTextColour(choice, choiceColour);
   }
+  if (purple) FChoice->setStyleSheet(QStringLiteral("color: %1;").arg(choiceColour.name()));
 
   FAddressLabel = new QLabel(this);
   FPortLabel = new QLabel(this);
