@@ -120,6 +120,20 @@ TEST(NetChat, LinesReachEveryoneInTheSendersColourAndAnHIsText) {
   EXPECT_EQ(run.Copies[2]->Chat.back(), std::make_pair(1, std::string("hi")));
 }
 
+TEST(NetChat, HeldMessagesWaitAndKeepTheirOrder) {
+  TNetRun run;
+  run.Open(1, false);
+  TCopy& host = run.Host();
+  host.Table.SetMessagesHeld(true);
+  run.Copies[1]->Table.SendChat("one");
+  run.Copies[1]->Table.SendChat("two");
+  WaitFor([] { return false; }, 150);
+  EXPECT_TRUE(host.Chat.empty());
+  host.Table.SetMessagesHeld(false);
+  const std::vector<std::pair<int, std::string>> expected = {{2, "one"}, {2, "two"}};
+  EXPECT_EQ(host.Chat, expected);
+}
+
 // A host, a client of this program (Ben, seat 2) and a raw peer seated at network seat 3.
 struct TRawTable {
   TNetRun Run;

@@ -85,6 +85,7 @@ void TNetTable::Close() {
   }
   for (TNetPeer* p : FPeers) RemovePeer(p);
   FPeers.clear();
+  FQueue.clear();
   if (FHostPeer != nullptr) RemovePeer(FHostPeer);
   FHostPeer = nullptr;
   FSeated.fill(nullptr);
@@ -179,11 +180,38 @@ void TNetTable::OnNewConnection() {
 }
 
 void TNetTable::OnPeerMessage(TNetPeer& peer, const TNetMessage& m, const std::string& bytes) {
-  if (FHost) {
-    HostMessage(peer, m, bytes);
-  } else {
-    ClientMessage(m);
+  FQueue.push_back({&peer, false, false, m, bytes});
+  DrainQueue();
+}
+
+void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
+  FQueue.push_back({&peer, true, failedStream, {}, {}});
+  DrainQueue();
+}
+
+void TNetTable::SetMessagesHeld(bool held) {
+  FHeld = held;
+  if (!held) DrainQueue();
+}
+
+void TNetTable::DrainQueue() {
+  if (FDelivering) return;
+  FDelivering = true;
+  while (!FQueue.empty() && !FHeld) {
+    TQueued q = std::move(FQueue.front());
+    FQueue.pop_front();
+    if (q.Peer == nullptr) continue;
+    if (q.Lost) {
+      PeerLost(*q.Peer, q.FailedStream);
+    } else if (q.Peer->ClosedHere()) {
+      continue;  // closed by this copy meanwhile (an abort, a refusal)
+    } else if (FHost) {
+      HostMessage(*q.Peer, q.Message, q.Bytes);
+    } else {
+      ClientMessage(q.Message);
+    }
   }
+  FDelivering = false;
 }
 
 void TNetTable::AcceptJoin(TNetPeer& peer, const std::string& name) {

@@ -29,12 +29,14 @@
 // name may join again: it is answered at once and gets its seat back at the next deal.
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "TGameEvents.h"
@@ -82,6 +84,11 @@ class TNetTable : public QObject {
 
   // Writes what the sockets hold without waiting (before a blocking hold or a close).
   void FlushSockets();
+  // While held, arriving messages wait and are applied in order once released: a window that
+  // keeps painting during a card flight or a capture's hold (a local event loop) holds them,
+  // so that, as on the written single thread, no message is handled before the step ends.
+  // Messages never reach the state re-entrantly in any case.
+  void SetMessagesHeld(bool held);
 
   void SetKeepSeats(bool on) { FKeepSeats = on; }
   bool KeepSeats() const { return FKeepSeats; }
@@ -134,6 +141,8 @@ class TNetTable : public QObject {
   void OnNewConnection();
   void OnPeerMessage(TNetPeer& peer, const TNetMessage& m, const std::string& bytes);
   void OnPeerLost(TNetPeer& peer, bool failedStream);
+  void DrainQueue();
+  void PeerLost(TNetPeer& peer, bool failedStream);
   void HostMessage(TNetPeer& peer, const TNetMessage& m, const std::string& bytes);
   void ClientMessage(const TNetMessage& m);
   void AcceptJoin(TNetPeer& peer, const std::string& name);
@@ -153,6 +162,17 @@ class TNetTable : public QObject {
   void FinishDealIfDue();
   void PromoteReturning();
   bool FGotGameState = false;
+  // Messages and losses in arrival order, applied one at a time.
+  struct TQueued {
+    QPointer<TNetPeer> Peer;
+    bool Lost = false;
+    bool FailedStream = false;
+    TNetMessage Message;
+    std::string Bytes;
+  };
+  std::deque<TQueued> FQueue;
+  bool FDelivering = false;
+  bool FHeld = false;
 
   TGameState& FState;
   bool FHost = false;
