@@ -93,6 +93,20 @@ TEST(NetHandshake, ForeignRequestsGetNoSeat) {
   EXPECT_EQ(run.Host().Joined, 0);
 }
 
+TEST(NetHandshake, IdleConnectionsCannotPileUp) {
+  TNetRun run;
+  run.Open(0, false);
+  std::vector<std::unique_ptr<TRawPeer>> idle;
+  for (int i = 0; i < 10; ++i) {
+    idle.push_back(std::make_unique<TRawPeer>(run.Host().Table.ListeningPort()));
+  }
+  EXPECT_TRUE(WaitFor([&] { return idle[8]->Closed() && idle[9]->Closed(); }));
+  EXPECT_FALSE(idle[7]->Closed());
+  // A seated player still gets in once one of the waiting ones asks for its seat.
+  idle[0]->Send(ComposeJoin("Zed"));
+  EXPECT_TRUE(WaitFor([&] { return run.Host().Joined == 1; }));
+}
+
 TEST(NetHandshake, NoHostListeningSetsWaitError) {
   TCopy c("Ben");
   quint16 port = 0;

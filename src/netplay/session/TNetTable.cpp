@@ -9,6 +9,10 @@
 
 namespace dorvessa {
 
+namespace {
+constexpr long MaxWaitingConnections = 8;
+}
+
 TNetTable::TNetTable(TGameState& state, QObject* parent) : QObject(parent), FState(state) {
   FNetNames.fill(std::string(NetComputerName));
 }
@@ -168,6 +172,10 @@ void TNetTable::OnNewConnection() {
     QTcpSocket* socket = FServer->nextPendingConnection();
     bool seatFree = FJoinPhase == 1 && !FGameStarted && FRemoteCount < 2;
     for (const std::string& kept : FKeptNames) seatFree = seatFree || !kept.empty();
+    // Connections that have not asked for a seat yet are few: idle ones cannot pile up.
+    const auto waiting = std::count_if(FPeers.begin(), FPeers.end(),
+                                       [](const TNetPeer* p) { return p->NetSeat == 0; });
+    seatFree = seatFree && waiting < MaxWaitingConnections;
     if (!seatFree) {
       // A connection with no seat to give: refused at once, never counted.
       emit Log(QStringLiteral("refused a connection: no free seat"));
