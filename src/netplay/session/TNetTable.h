@@ -15,14 +15,19 @@
 //   PressToBegin(state);                       // "hbegin" goes out through SendBegin
 // Usage (client):
 //   table.Join("127.0.0.1", port, "Bert");     // connects, sends the join request
-//   ... Seated(mySeat) closes the dialogs; DealStarted() after the table called StartDeal
-//   itself with the host's deck; PlayBegun() when the host pressed "To Begin": start Timer1.
+//   ... Seated(mySeat) closes the dialogs (the window may start its new game there with
+//   StartDeal(state, false), as written: the first deal is counted once either way);
+//   DealStarted() after the table called StartDeal itself with the host's deck; PlayBegun()
+//   when the host pressed "To Begin": start Timer1.
 // Both: the game's own moves go out when the state's events call SendPut/SendSelect/SendTake/
 // SendBegin/SendDeck: either set state.Events to a TNetEvents (or a subclass), or forward those
 // five hooks of your own TGameEvents to the same-named methods here. Remote moves are applied
 // to the state directly; MoveApplied follows each one (redraw, turn pointer). Chat goes out with
 // SendChat and comes in through ChatReceived. GameAborted is the written abort path: show the
-// message box and abandon the game (the table has already closed its sockets).
+// message box and abandon the game (the table has already closed its sockets and cleared
+// GameRunning). A chat line is at most 15 bytes; ChatReceived also shows the own lines.
+// The window's Timer1Tick stays as it is: moves of computer seats on the host go out through
+// SendSelect/SendTake/SendPut like the player's own.
 //
 // Seat keeping (SetKeepSeats, host only, default off): when a client drops out of a running
 // game, the host's computer plays its seat, the others are told by a chat line, and the same
