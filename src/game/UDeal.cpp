@@ -72,6 +72,12 @@ void StartDeal(TGameState& s, bool ContinueGame) {
     s.GameScore = 0;
     s.ShownScore = 0;
     s.DealOver = false;
+    // Who receives the last table cards of a deal without captures depends on earlier
+    // captures; copies of a network game must agree, whatever each played before.
+    if (s.NetGame) {
+      s.LastTaker = 0;
+      s.LastMover = 0;
+    }
     ev.LoadCounters(s);
   }
   if (s.KeepDealCounters) {

@@ -81,6 +81,21 @@ TEST(Deal, OpeningDealPlacesEveryCard) {
   }
 }
 
+TEST(Deal, ALocalGameDealsAsItsOwnWhateverMySeatWasLeft) {
+  const Array1<int, 52> deck = OrderedDeck();
+  for (int m = 1; m <= 4; ++m) {
+    TGameState s;
+    s.MySeat = static_cast<uint8_t>(m);  // left by an earlier network game
+    s.NextDeck = &deck;
+    s.ReseedFromClock = false;
+    StartDeal(s, false);
+    EXPECT_EQ(s.Hands[4][1], CardOfNumber(1)) << "MySeat " << m;
+    EXPECT_EQ(s.Hands[1][1], CardOfNumber(9)) << "MySeat " << m;
+    EXPECT_EQ(s.Turn, 1) << "MySeat " << m;
+    EXPECT_FALSE(IsHumanSeat(s, 2));
+  }
+}
+
 TEST(Deal, RefillsCountDownAndFollowTheCopysOrder) {
   const int order[5][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}, {3, 4, 1, 2}, {4, 1, 2, 3}, {2, 3, 4, 1}};
   const Array1<int, 52> deck = OrderedDeck();

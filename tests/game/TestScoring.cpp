@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "UDeal.h"
+#include "UGameLoop.h"
+#include "UHumanInput.h"
 #include "UScoring.h"
 
 namespace dorvessa {
@@ -96,6 +99,10 @@ TEST(Scoring, ButtonsAfterADeal) {
       {"tournament place 2", false, 0, true, 2, 0, 1, 1, false, false},
       {"rated mid-session", false, 0, false, 1, 3, 6, 2, true, false},
       {"rated session end", false, 0, false, 1, 3, 8, 4, false, true},
+      // A network game left MySeat behind: the local game's own count decides.
+      {"local after hosting", false, 1, false, 1, 0, 20, 3, false, true},
+      {"local after hosting, mid-game", false, 1, false, 1, 0, 19, 4, true, true},
+      {"local after joining", false, 3, false, 1, 0, 40, 1, false, true},
   };
   for (const Case& c : cases) {
     TGameState s;
@@ -110,6 +117,32 @@ TEST(Scoring, ButtonsAfterADeal) {
     EXPECT_EQ(b.NextGame, c.next) << c.name;
     EXPECT_EQ(b.ExitToMenu, c.exit) << c.name;
   }
+}
+
+TEST(Scoring, ALocalGameAfterHostingStopsAtTheTwentiethDeal) {
+  TGameState s;
+  s.MySeat = 1;    // left by an earlier network game
+  s.DealNo = 17;   // the player's running deal count: three deals to the end of the twenty
+  s.ReseedFromClock = false;
+  s.Random.Seed(3);
+  s.FlyCards = false;
+  StartDeal(s, false);
+  int deals = 1;
+  for (int step = 0; step < 100000; ++step) {
+    if (s.PlayPhase == 1) PressToBegin(s);
+    if (s.DealOver) {
+      if (!PressNextGame(s)) break;
+      ++deals;
+      continue;
+    }
+    if (s.Turn == LocalSeat && s.HandCount[LocalSeat] > 0) {
+      ComputerMove(s, LocalSeat);
+    } else {
+      Timer1Tick(s);
+    }
+  }
+  EXPECT_EQ(deals, 3);
+  EXPECT_EQ(s.DealNo, LocalGameDeals);
 }
 
 }  // namespace

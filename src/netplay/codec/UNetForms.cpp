@@ -13,6 +13,7 @@ bool FitsClass(unsigned char c, char cls) {
     case 'T': return c >= '1' && c <= '9';
     case 'S': return c >= '1' && c <= '4';
     case 'X': return c >= '2' && c <= '4';
+    case 'L': return c >= '0' && c <= '4';
     case 'N': return c >= 0x20;  // a typed name holds no control characters
     case 'A': return true;
     default: return c == static_cast<unsigned char>(cls);
@@ -34,7 +35,7 @@ const std::vector<TNetForm>& NetForms() {
       {TNetKind::Take, "htake##S"},
       {TNetKind::Abort, "abort"},
       {TNetKind::KeepSeats, "xkeep"},
-      {TNetKind::GameState, "xstatDDDDDDDDDDDDDDD"},
+      {TNetKind::GameState, "xstatDDDDDDDDDDDDDDDL"},
   };
   return forms;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed-length message forms of direct play as patterns, one byte a position: lower-case
 // letters, digits and "#", "+" stand for themselves; upper-case letters are classes (D any
-// digit, H hand place 1..4, T slot 1..9, S seat 1..4, X joined seat 2..4, N a name byte,
+// digit, H hand place 1..4, T slot 1..9, S seat 1..4, X joined seat 2..4, L seat 0..4, N a name byte,
 // A any byte). Chat is the one form without a fixed length and is not listed here.
 
 #include <string>

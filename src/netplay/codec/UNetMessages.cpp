@@ -142,17 +142,16 @@ std::string ComposeKeepSeats() {
   return "xkeep";
 }
 
-std::string ComposeGameState(int gameDealNo, const std::array<int, 4>& totals) {
+std::string ComposeGameState(int gameDealNo, const std::array<int, 4>& totals, int lastTaker) {
   std::string out = "xstat" + Padded(gameDealNo, 3);
   for (int t : totals) out += Padded(t, 3);
-  return out;
+  return out + Digit(lastTaker);
 }
 
 std::string Compose(const TNetMessage& m) {
   switch (m.Kind) {
     case TNetKind::Join:
-      if (!m.GameIdMatches) return "qel0000connect1" + NetName(m.Name);
-      return ComposeJoin(m.Name);
+      return "qel" + m.Id + "connect1" + NetName(m.Name);
     case TNetKind::JoinAnswer: return ComposeJoinAnswer(m.Seat, m.Names);
     case TNetKind::Names: return ComposeNames(m.Seat, m.Names);
     case TNetKind::Deal: return ComposeDeal(m.Deal);
@@ -163,7 +162,7 @@ std::string Compose(const TNetMessage& m) {
     case TNetKind::Chat: return ComposeChat(m.Seat, m.Text);
     case TNetKind::Abort: return ComposeAbort();
     case TNetKind::KeepSeats: return ComposeKeepSeats();
-    case TNetKind::GameState: return ComposeGameState(m.DealNo, m.Totals);
+    case TNetKind::GameState: return ComposeGameState(m.DealNo, m.Totals, m.Seat);
   }
   return {};
 }
@@ -182,7 +181,8 @@ std::optional<TNetMessage> ParseNetMessage(std::string_view b) {
   m.Kind = form->Kind;
   switch (m.Kind) {
     case TNetKind::Join:
-      m.GameIdMatches = b.substr(3, 4) == "6825";
+      m.Id = std::string(b.substr(3, 4));
+      m.GameIdMatches = m.Id == std::string(NetGameIdText) + std::string(NetProtocolText);
       m.Name = std::string(b.substr(15, 4));
       break;
     case TNetKind::JoinAnswer:
@@ -213,6 +213,7 @@ std::optional<TNetMessage> ParseNetMessage(std::string_view b) {
     case TNetKind::GameState:
       m.DealNo = DigitsAt(b, 5, 3);
       for (std::size_t i = 0; i < 4; ++i) m.Totals[i] = DigitsAt(b, 8 + 3 * i, 3);
+      m.Seat = b[20] - '0';
       break;
     case TNetKind::Chat:
     case TNetKind::Abort:

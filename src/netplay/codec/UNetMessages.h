@@ -17,8 +17,9 @@
 // Beyond these, two messages of this program's own (never sent to a copy that has not
 // announced it understands them; see TNetTable):
 //   "xkeep"                           "I understand the seat-keeping messages" (5)
-//   "xstat" GGG TTT TTT TTT TTT       a returning player's game: GameDealNo and the game
-//                                     totals of seats 1..4 in the host's numbering (20)
+//   "xstat" GGG TTT TTT TTT TTT L     a returning player's game: GameDealNo, the game totals
+//                                     of network seats 1..4 and the network seat of the
+//                                     last capture (0 none) (21)
 
 #include <array>
 #include <cstdint>
@@ -49,7 +50,7 @@ enum class TNetKind {
   Chat,        // Seat 1..4, Text
   Abort,
   KeepSeats,   // "xkeep"
-  GameState,   // DealNo = GameDealNo, Totals
+  GameState,   // DealNo = GameDealNo, Totals, Seat = the last capturer (0 none)
 };
 
 struct TNetDeal {
@@ -66,6 +67,7 @@ struct TNetMessage {
   int HandPlace = 0;
   int Slot = 0;
   bool GameIdMatches = true;
+  std::string Id = "6825";           // join request: the game id and protocol digits as sent
   std::string Name;                  // join request: exactly four bytes
   std::array<std::string, 4> Names;  // network seats 1..4 at index 0..3, four bytes each
   std::string Text;                  // chat text
@@ -96,7 +98,7 @@ std::string ComposeTake(int seat);
 std::string ComposeChat(int seat, std::string_view text);
 std::string ComposeAbort();
 std::string ComposeKeepSeats();
-std::string ComposeGameState(int gameDealNo, const std::array<int, 4>& totals);
+std::string ComposeGameState(int gameDealNo, const std::array<int, 4>& totals, int lastTaker);
 // Any parsed message back to its bytes (Compose(Parse(x)) == x for every complete message).
 std::string Compose(const TNetMessage& m);
 

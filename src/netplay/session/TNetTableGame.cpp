@@ -114,6 +114,7 @@ void TNetTable::ClientMessage(const TNetMessage& m) {
       for (int n = 1; n <= 4; ++n) {
         FState.GameTotal[LocalSeatOfNet(n, FState.MySeat)] = m.Totals[static_cast<std::size_t>(n - 1)];
       }
+      FState.LastTaker = static_cast<uint8_t>(m.Seat == 0 ? 0 : LocalSeatOfNet(m.Seat, FState.MySeat));
       FGotGameState = true;
       return;
     case TNetKind::Join:
@@ -205,7 +206,7 @@ void TNetTable::AbortGame() {
   emit GameAborted();
 }
 
-void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
+void TNetTable::PeerLost(TNetPeer& peer, bool failedStream) {
   if (failedStream) emit Log(QStringLiteral("a connection sent what is no message; closed"));
   FinishDealIfDue();
   if (!FHost) {
@@ -236,10 +237,13 @@ void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
     KeepSeat(seat);
     return;
   }
-  emit ChatDisabled();
-  if (!DealRunning()) return;
   bool others = false;
   for (TNetPeer* p : FSeated) others = others || p != nullptr;
+  if (!others) {
+    FChatEnabled = false;
+    emit ChatDisabled();
+  }
+  if (!DealRunning()) return;
   if (others) SendToAll(ComposeAbort());
   AbortGame();
 }
@@ -311,7 +315,7 @@ void TNetTable::PromoteReturning() {
       for (int n = 1; n <= 4; ++n) {
         totals[static_cast<std::size_t>(n - 1)] = FState.GameTotal[LocalSeatOfNet(n, 1)];
       }
-      p->Send(ComposeGameState(FState.GameDealNo - 1, totals));
+      p->Send(ComposeGameState(FState.GameDealNo - 1, totals, NetSeatOfLocal(FState.LastTaker, 1)));
     }
     SendChat(FNetNames[static_cast<std::size_t>(seat - 1)] + " is back");
     emit SeatReturned(seat);
