@@ -1,11 +1,13 @@
 #include "FPassword.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -14,6 +16,7 @@
 #include "UDialogHeader.h"
 #include "UDialogMessages.h"
 #include "UDialogParts.h"
+#include "UNetSetup.h"
 #include "USession.h"
 #include "UWordsRows.h"
 
@@ -71,6 +74,40 @@ TWelcomeCheck CheckWelcome(bool newPlayer, const QString& name, const QString& p
   return {};
 }
 
+bool IsServerAddress(const QString& address) {
+  const QStringList groups = address.split(QLatin1Char('.'));
+  if (groups.size() != 4) return false;
+  for (const QString& group : groups)
+    if (group.isEmpty() || group.size() > 3) return false;
+  return true;
+}
+
+TWelcomeCheck CheckNetSetup(bool joining, const QString& address, const QString& port) {
+  if (joining && !IsServerAddress(address))
+    return {TWelcomeError::IncorrectIpAddress, TWelcomeField::Address};
+  if (port.isEmpty()) return {TWelcomeError::IncorrectPort, TWelcomeField::Port};
+  return {};
+}
+
+std::vector<TAddressBox> AddressBoxes(const std::vector<std::string>& interfaces,
+                                      const std::string& external) {
+  std::vector<TAddressBox> entries;
+  for (const std::string& address : interfaces)
+    if (!address.empty()) entries.push_back({QString::fromStdString(address), false});
+  entries.push_back({QString::fromUtf8(external.data(), static_cast<qsizetype>(external.size())),
+                     false});
+  entries.push_back({QStringLiteral("127.0.0.1"), true});
+  std::vector<TAddressBox> boxes;
+  for (const TAddressBox& entry : entries) {
+    if (boxes.size() < static_cast<std::size_t>(AddressBoxCount)) {
+      boxes.push_back(entry);
+    } else {
+      boxes.back() = entry;
+    }
+  }
+  return boxes;
+}
+
 QString WelcomeErrorText(TWelcomeError error) {
   switch (error) {
     case TWelcomeError::IncorrectName:
@@ -79,6 +116,10 @@ QString WelcomeErrorText(TWelcomeError error) {
       return WordText(Words::PasswordsDiffer);
     case TWelcomeError::IncorrectPassword:
       return WordText(Words::IncorrectPassword);
+    case TWelcomeError::IncorrectIpAddress:
+      return WordText(Words::IncorrectIpAddress);
+    case TWelcomeError::IncorrectPort:
+      return WordText(Words::IncorrectPort);
     case TWelcomeError::None:
       break;
   }
@@ -87,7 +128,11 @@ QString WelcomeErrorText(TWelcomeError error) {
 
 TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& context,
                              QWidget* parent)
-    : QDialog(parent), FSetup(setup), FContext(context) {
+    : QDialog(parent),
+      FSetup(setup),
+      FContext(context),
+      FServerAddress(setup.ServerAddress),
+      FServerPort(setup.ServerPort) {
   setModal(true);
   FHeader = new TDialogHeader(FContext, {"Pw", "Acc"}, this);
   FNameLabel = new QLabel(this);
@@ -106,7 +151,8 @@ TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& c
     box->setFont(FContext.RoleFont(2, 16));
     box->setMinimumWidth(220);
   }
-  FName->setMaxLength(LocalNameLength);
+  const int nameLength = NetForm() ? WelcomeNetNameLength : LocalNameLength;
+  FName->setMaxLength(NewPlayer() ? nameLength : LocalNameLength);
   for (QLineEdit* box : {FPassword, FConfirm}) {
     box->setMaxLength(PasswordBoxLength);
     box->setEchoMode(QLineEdit::Password);
@@ -135,6 +181,7 @@ TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& c
   column->setSpacing(12);
   column->addWidget(FHeader);
   column->addLayout(grid);
+  if (NetForm()) BuildNetForm(column);
   column->addLayout(buttons);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -147,10 +194,10 @@ TFormPassword::TFormPassword(const TWelcomeSetup& setup, const TDialogContext& c
     QString name = QtFromCp1251(FSetup.RunningName).trimmed();
     if (name.isEmpty()) {
       const QString last = QtFromCp1251(FSetup.LastName).trimmed();
-      const bool fits = !last.isEmpty() && last.size() <= LocalNameLength;
+      const bool fits = !last.isEmpty() && last.size() <= nameLength;
       name = fits ? last : WordText(Words::MrX);
     }
-    FName->setText(name.left(LocalNameLength));
+    FName->setText(name.left(nameLength));
     FName->setFocus();
   } else {
     FName->setText(MemberName(FSetup.ClubPath, FSetup.Slot).left(LocalNameLength));
@@ -169,6 +216,17 @@ void TFormPassword::ApplyLanguage() {
   FConfirmLabel->setText(WordText(Words::OnceAgainForCheck));
   FOk->setText(WordText(Words::OkButton));
   FCancel->setText(WordText(Words::CancelButton));
+  if (!NetForm()) return;
+  FChoice->setTitle(WordText(Words::ServerClient));
+  FHostChoice->setText(WordText(Words::ServerCreatesGame));
+  FJoinChoice->setText(WordText(Words::ClientEntersGame));
+  FAddressLabel->setText(WordText(Words::EnterServerIp));
+  FPortLabel->setText(WordText(Words::EnterServerPort));
+  FGamesLabel->setText(WordText(Words::NumberGames));
+  FAddressesButton->setText(WordText(Words::ReceiveIpAddresses));
+  FHelp->setToolTip(WordText(Words::HostHelp));
+  for (QLineEdit* box : FOwnAddresses)
+    if (box->property("loop").toBool()) box->setToolTip(WordText(Words::LoopAddress));
 }
 
 void TFormPassword::showEvent(QShowEvent* event) {
@@ -184,6 +242,10 @@ QLineEdit* TFormPassword::FieldBox(TWelcomeField field) const {
       return FPassword;
     case TWelcomeField::Confirm:
       return FConfirm;
+    case TWelcomeField::Address:
+      return FAddress ? FAddress : FName;
+    case TWelcomeField::Port:
+      return FPort ? FPort : FName;
   }
   return FName;
 }
@@ -191,8 +253,10 @@ QLineEdit* TFormPassword::FieldBox(TWelcomeField field) const {
 void TFormPassword::OkClick() {
   std::optional<std::string> stored;
   if (!NewPlayer()) stored = DecodePassword(FSetup.Slot, FSetup.ClubPath);
-  const TWelcomeCheck check =
+  TWelcomeCheck check =
       CheckWelcome(NewPlayer(), FName->text(), FPassword->text(), FConfirm->text(), stored);
+  if (check.Error == TWelcomeError::None && NetForm())
+    check = CheckNetSetup(FMySeat == 2, FAddress->text(), FPort->text());
   if (check.Error != TWelcomeError::None) {
     ShowErrorBox(this, WelcomeErrorText(check.Error));
     QLineEdit* box = FieldBox(check.Focus);
@@ -200,9 +264,15 @@ void TFormPassword::OkClick() {
     box->selectAll();
     return;
   }
-  FResult.SetupDone = true;
   FResult.Name = Cp1251FromQt(FName->text().trimmed());
   FResult.Password = Cp1251FromQt(FPassword->text());
+  if (NetForm()) {
+    FResult.MySeat = FMySeat;
+    FResult.ServerPort = FPort->text().toStdString();
+    if (FMySeat == 2) FResult.ServerAddress = FAddress->text().toStdString();
+    if (!NetCheckAndWait()) return;
+  }
+  FResult.SetupDone = true;
   accept();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -19,12 +20,14 @@
 #include "FPassword.h"
 #include "FSpeed.h"
 #include "FTopTen.h"
+#include "FWait.h"
 #include "UAssetNames.h"
 #include "UClubFile.h"
 #include "UClubRows.h"
 #include "UClubSeed.h"
 #include "UDialogMessages.h"
 #include "UHistory.h"
+#include "UNetSetup.h"
 #include "USettings.h"
 
 namespace dorvessa {
@@ -112,6 +115,24 @@ void WriteSampleHistory(const QTemporaryDir& dir) {
   for (int i = 0; i < 3; ++i) AppendHistory(root, "Dorvessa4", sessions[i], ends[i]);
 }
 
+// A network table in the middle of its set-up: two clients joined the host, the client's
+// connection failed; the machine has two interfaces and a known external address.
+class TShotNetSetup : public TNetSetup {
+ public:
+  explicit TShotNetSetup(bool host) : FHost(host) {}
+  bool Listen(const std::string&, const std::string&) override { return true; }
+  void Join(const std::string&, const std::string&, const std::string&) override {}
+  void CancelSetup() override {}
+  int JoinPhase() const override { return 1; }
+  int RemoteCount() const override { return FHost ? 1 : -1; }
+  bool WaitError() const override { return !FHost; }
+  std::vector<std::string> InterfaceAddresses() override { return {"192.168.1.34", "10.8.0.6"}; }
+  std::string ExternalAddress() override { return "203.0.113.57"; }
+
+ private:
+  bool FHost;
+};
+
 TCount SampleCount() {
   return {"57", "17", "21", "4", "25", "  1,45", "  1,47"};
 }
@@ -137,6 +158,10 @@ QImage ShootBox(TBoxKind kind, const QString& text, const TShotInspection& inspe
 std::vector<std::string> DialogShotNames() {
   static const char* const Dialogs[] = {"password-member",
                                         "password-new",
+                                        "password-net-host",
+                                        "password-net-join",
+                                        "wait-host",
+                                        "wait-client",
                                         "count",
                                         "speed",
                                         "endgame-best",
@@ -198,6 +223,26 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     TFormPassword form(setup, context);
     form.PasswordBox()->setText(QStringLiteral("rose"));
     if (setup.Slot == SlotNewcomer) form.ConfirmBox()->setText(QStringLiteral("rose"));
+    image = Shoot(form, inspect);
+  } else if (name == "password-net-host" || name == "password-net-join") {
+    const bool join = name == "password-net-join";
+    TShotNetSetup net(!join);
+    TWelcomeSetup setup;
+    setup.Slot = SlotNewcomer;
+    setup.LastName = "Lena";
+    setup.Net = &net;
+    setup.ServerAddress = "192.168.1.20";
+    TFormPassword form(setup, context);
+    form.PasswordBox()->setText(QStringLiteral("rose"));
+    form.ConfirmBox()->setText(QStringLiteral("rose"));
+    if (join) form.JoinChoice()->click();
+    form.ReceiveAddresses();
+    image = Shoot(form, inspect);
+  } else if (name == "wait-host" || name == "wait-client") {
+    const bool host = name == "wait-host";
+    TShotNetSetup net(host);
+    TFormWait form(net, host, context);
+    form.TimerTick();
     image = Shoot(form, inspect);
   } else if (name == "count") {
     TFormCount form(SampleCount(), "Elena", TPlayMode::Club, 1, context);

@@ -17,7 +17,8 @@ class TDialogPictures;
 
 // The looks a dialog is shown in, by the names' endings: PurpleDesign, then AuxDesign 1..3.
 inline constexpr const char* DialogShotLooks[] = {"purple", "concise", "aristocratic", "ribbons"};
-// Every dialog in every look, "<dialog>-<look>": "password-member", "password-new", "count",
+// Every dialog in every look, "<dialog>-<look>": "password-member", "password-new",
+// "password-net-host", "password-net-join" (the network form), "wait-host", "wait-client", "count",
 // "speed", "endgame-best", "endgame-good", "endgame-bad", "endgame-account", "about", the
 // options dialog on each tab ("options-general" ... "options-libraries"), "history",
 // "history-empty", "topten-local", "topten-net" (so "count-purple", "speed-ribbons"); and the

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "TNetTable.h"
 #include "UCp1251.h"
 #include "UDialogLookNames.h"
 #include "UDialogMessages.h"
@@ -26,7 +27,9 @@
 #include "UHintBalloon.h"
 #include "UOwnArchive.h"
 #include "UPictureQt.h"
+#include "UStatusDecor.h"
 #include "UWaitCursor.h"
+#include "UWindowNet.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -163,7 +166,10 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   });
   FOnline = std::make_unique<TOnlineSession>(std::make_unique<TCurlTransport>(*FRequestWaiter));
   FEvents = MakeEvents();
+  // The network table may lay out a client's first deal before the game's own start.
+  FState.Events = FEvents.get();
   CreateControls();
+  CreateNetControls();
   FormCreate();
 }
 
@@ -239,6 +245,7 @@ void TForm1::FirstPaint() {
   FSettings = load.Settings;
   FOnline->Start(FSettings, load.ReadToEnd);
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
+  FState.NetGame = FSettings.NetGame;  // the club, banner and games of the Multiplayer option
   // A stored language without tables (10..20) speaks English, and the options say so.
   SetLanguage(InterfaceLanguage(FSettings.Language));
   setWindowTitle(WordText(Words::GameName));
@@ -307,6 +314,7 @@ void TForm1::ApplyPictures() {
     fonts[i].Percentage = FSettings.FontScale[i];
   }
   FView = std::make_unique<TTableView>(FLayout, *FPictures, fonts);
+  ResizeMemoPanel();
   FTableDirty = true;
   if (FMenuShown) LayoutMenuScreen();
   if (FState.GameRunning) {
@@ -401,7 +409,9 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 QImage TForm1::WindowPicture(const TGameState& s) const {
-  return FView->DrawWindow(s, FTexts);
+  QImage window = FView->DrawWindow(s, FTexts);
+  DrawMemoPanel(window);
+  return window;
 }
 
 void TForm1::RefreshTable() {
@@ -428,7 +438,9 @@ void TForm1::Hold(int ms) {
   QElapsedTimer clock;
   clock.start();
   while (clock.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    // A network partner's message waits too: it must not change the game in mid-hold.
+    QCoreApplication::processEvents(
+        QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 10);
     QThread::msleep(5);
   }
 }
@@ -517,6 +529,7 @@ bool TForm1::FormCloseQuery() {
         RemoveMember(FState.NetGame ? FNetClub : FLocalClub, FSession.PlayerSlot);
     if (!removed.Ok && !removed.Skipped) ShowRecordsMessage(removed.Message);
   }
+  CloseNetTable();
   Timer1->stop();
   FState.GameRunning = false;
   return true;

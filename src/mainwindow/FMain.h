@@ -40,11 +40,17 @@
 #include "UWindowPictures.h"
 #include "UWindowSound.h"
 class QAction;
+class QLineEdit;
 class QPainter;
 class QMenu;
 class QPushButton;
 class QTimer;
 namespace dorvessa {
+class TMemoLines;
+class TMemoPanel;
+class TNetSetup;
+class TNetTable;
+class TWindowNetSetup;
 // The window is also the options dialog's host: every change the dialog writes into the
 // settings takes effect on the open window at once.
 class TForm1 : public QWidget, public TOptionsHost {
@@ -77,6 +83,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   QAction* About;
   QAction* MRadio;
   QAction* MChat;
+  QLineEdit* Edit1;     // the chat line of a network game
+  QPushButton* BitBtn1;  // its send button
 
   // Handlers by their written names. Mouse coordinates are relative to the element.
   void FormPaint();  // the first call runs the start-up steps
@@ -107,6 +115,18 @@ class TForm1 : public QWidget, public TOptionsHost {
   void AboutClick();
   // The end of a game: records, sounds, the end-of-game dialog, back to the menu screen.
   void ExitToMenu(int32_t gameScore, int32_t gameDealNo, const std::string& extra);
+  // The chat line of a network game (Enter) and its send button; focus and keys on the
+  // button (the hidden hand display).
+  void Edit1KeyPress();
+  void BitBtn1Click();
+  void BitBtn1Enter();
+  void BitBtn1Exit();
+  void BitBtn1KeyPress(const QString& typed);
+
+  // The network table (its sockets, the set-up, the messages) and the chat panel's lines.
+  TNetTable& NetTable() const { return *FNet; }
+  TNetSetup* NetSetup() const;
+  const TMemoLines& ChatLines() const;
 
   // Screens and state, for the tests and the screen renderer.
   bool TitleShown() const { return FTitleShown; }
@@ -193,6 +213,7 @@ class TForm1 : public QWidget, public TOptionsHost {
  private:
   class TWindowEvents;
   class TWindowDialogSounds;
+  class TSendButtonKeys;
   friend class TWindowEvents;
   // Counts nested holds and handlers; Timer1Timer and the handlers do nothing while set.
   class TBusy {
@@ -281,6 +302,22 @@ class TForm1 : public QWidget, public TOptionsHost {
   void FlightPause();
   void ShowFlightFrame(const QRect& rect);
   QImage WindowPicture(const TGameState& s) const;
+  // Network play (FMainNet.cpp).
+  void CreateNetControls();
+  bool NetworkGame() const;
+  void NetSetupChanged();
+  void NetSetupDone(const TNetWelcome& net);
+  void PrepareNetGame();
+  void NetDealStarted();
+  void NetGameAborted();
+  void NetChatReceived(int netSeat, const QByteArray& text);
+  void CloseNetTable();
+  std::vector<std::string> NetSeatNames() const;
+  QString NetPlayerName(int seat) const;
+  void ShowNetControls(bool shown);
+  void EnableChat(bool on);
+  void ResizeMemoPanel();
+  void DrawMemoPanel(QImage& window) const;
 
   TPictureSource OwnPictures() const;
   QColor BaseColour() const;
@@ -321,6 +358,11 @@ class TForm1 : public QWidget, public TOptionsHost {
   QSize FFullScreenClient;
   int32_t FStartDealNo = 0;  // the session's counters, read when the player was chosen
   int32_t FStartBaseScore = 0;
+  std::unique_ptr<TNetTable> FNet;
+  std::unique_ptr<TWindowNetSetup> FNetSetup;
+  std::unique_ptr<TMemoPanel> FMemo;  // the chat panel of a network game
+  QString FHiddenKeys;                // typed on the focused send button
+  bool FChatWaitsForDeal = false;     // a client before its first deal
   std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
   QString FCursorArea;
   QString FCursorError;  // the own cursors that could not be read, not yet said

@@ -115,7 +115,7 @@ void TForm1::SetPopupForGame(bool inGame) {
   MChat->setText(WordText(Words::Chat));
   GenCount->setEnabled(inGame);
   Quit->setEnabled(inGame);
-  ChangeName->setEnabled(inGame && FState.AccountState != 3);
+  ChangeName->setEnabled(inGame && FState.AccountState != 3 && !NetworkGame());
   // Without the online extras the radio and the chat stay off.
   MRadio->setEnabled(false);
   MChat->setEnabled(false);
@@ -137,6 +137,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 void TForm1::ShowTableControls(bool shown) {
   Button7->setVisible(shown);
   Button8->setVisible(shown);
+  ShowNetControls(shown);
   if (!shown) return;
   const auto place = [&](QPushButton* b, const TRect& r) {
     b->setGeometry(r.Left, r.Top, r.Width, r.Height);
@@ -201,10 +202,13 @@ void TForm1::StartNewGame() {
   if (FMusic) FMusic->SetMusic(false);
   Timer1->stop();
   FState.Events = FEvents.get();
-  FState.NetGame = false;
-  FState.MySeat = 0;
+  FState.NetGame = FSettings.NetGame;
+  if (!FState.NetGame) FState.MySeat = 0;
   FState.FlyCards = FSettings.FlyCards;
-  FState.FiguresHavePoints = FSettings.FiguresHavePoints;
+  // A client plays by the host's face-value setting, which came with a deal already laid out.
+  if (FState.MySeat < 2 || !FState.GameRunning)
+    FState.FiguresHavePoints = FSettings.FiguresHavePoints;
+  if (NetworkGame()) PrepareNetGame();
   FTexts = TTableTexts{};
   FNoMoveSeat = 0;
   FAssets->ChooseBackPicture(FChoice, QDate::currentDate(),
@@ -254,7 +258,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
   Timer1->setInterval(Timer1MenuMs);
   const TClubFile& club = FState.NetGame ? FNetClub : FLocalClub;
   const TSessionEnd end =
-      RecordSessionEnd(FSession, FState, club, FDirs.ProgramDir, {}, StampNow());
+      RecordSessionEnd(FSession, FState, club, FDirs.ProgramDir, NetSeatNames(), StampNow());
   if (!end.History.Outcome.Ok && !end.History.Outcome.Skipped) {
     ShowRecordsMessage(end.History.Outcome.Message);
   }
@@ -263,6 +267,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
     if (gameScore > 0) PlaySound("WKoGood");
     if (gameScore < 0) PlaySound("WKoBads");
   }
+  CloseNetTable();
   if (FSession.CycleComplete) {
     FDialogs->ShowEndGame(this, end.Place, {FState.NetGame, FState.AccountState});
   }
@@ -293,6 +298,7 @@ void TForm1::QuitClick() {
     if (!removed.Ok && !removed.Skipped) ShowRecordsMessage(removed.Message);
   }
   if (FState.AccountState == 3) FState.AccountState = 2;
+  CloseNetTable();
   SaveGifRecording();
   CloseHintBalloons();
   ShowTableControls(false);

@@ -430,9 +430,12 @@ void TForm1::MemberButtonClick(int slot) {
     name = probe.PlayerName;
   }
   PlaySound("WOpenFo");
-  const TWelcomeAnswer answer = FDialogs->OpenWelcome(this, slot, clubPath, name);
+  TNetWelcome net{NetSetup(), FSettings.ServerAddress, FSettings.ServerPort, 0};
+  const TWelcomeAnswer answer =
+      FDialogs->OpenWelcome(this, slot, clubPath, name, FState.NetGame ? &net : nullptr);
   if (!answer.SetupDone) return;
   if (!BeginSession(slot, answer)) return;
+  if (FState.NetGame) NetSetupDone(net);
   if (slot == SlotNewcomer) {
     FLastName = answer.Name;
     FSettings.PlayerName = answer.Name;

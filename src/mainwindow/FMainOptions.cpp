@@ -43,8 +43,8 @@ void TForm1::OnNewButtonsChanged() {
 }
 
 void TForm1::OnNetGameChanged() {
-  // This build plays local games only: the club shown stays the local one, whose records
-  // the games write; the menu's captions are laid out again.
+  // The next games are network games: the network club, its banner and its champions.
+  if (!FState.GameRunning || FMenuShown) FState.NetGame = FSettings.NetGame;
   if (FMenuShown) LayoutMenuScreen();
 }
 

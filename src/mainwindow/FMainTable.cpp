@@ -19,6 +19,7 @@
 #include "UHintBalloon.h"
 #include "UHitTest.h"
 #include "UHumanInput.h"
+#include "TNetTable.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -115,6 +116,28 @@ class TForm1::TWindowEvents : public TGameEvents {
     F.RefreshTable();
     F.Hold(ms);
   }
+  // The game's own moves go to the other copies of a network game at once: the holds and
+  // flights that follow leave the sockets alone.
+  void SendDeck(const TGameState& s) override {
+    F.FNet->SendDeck(s);
+    F.FNet->FlushSockets();
+  }
+  void SendBegin() override {
+    F.FNet->SendBegin();
+    F.FNet->FlushSockets();
+  }
+  void SendPut(int handPlace, int slot) override {
+    F.FNet->SendPut(handPlace, slot);
+    F.FNet->FlushSockets();
+  }
+  void SendSelect(int slot) override {
+    F.FNet->SendSelect(slot);
+    F.FNet->FlushSockets();
+  }
+  void SendTake() override {
+    F.FNet->SendTake();
+    F.FNet->FlushSockets();
+  }
   void DealScored(const TGameState&, const std::array<int, 4>&) override {
     F.UpdatePlates();
     F.RefreshTable();
@@ -146,8 +169,9 @@ void TForm1::UpdatePlates() {
       FTexts.PlateColour[i] = 'r';
       continue;
     }
-    const QString name =
-        seat == LocalSeat ? PlayerDisplayName() : QStringLiteral("PC %1").arg(seat);
+    const QString name = NetworkGame()        ? NetPlayerName(seat)
+                         : seat == LocalSeat ? PlayerDisplayName()
+                                             : QStringLiteral("PC %1").arg(seat);
     FTexts.PlateText[i] = name + QStringLiteral(": ") + QString::number(FState.GameTotal[seat]);
     FTexts.PlateColour[i] = 'y';
   }
@@ -157,11 +181,13 @@ void TForm1::UpdatePlates() {
 void TForm1::ShowFlightFrame(const QRect& rect) {
   ++FFlightFrames;
   repaint(rect.intersected(this->rect()));
-  // Keep the window alive on long flights without taking input.
+  // Keep the window alive on long flights without taking input or a network partner's
+  // message, which must not change the game in mid-flight.
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   if (now - FLastFlightEvents >= 15) {
     FLastFlightEvents = now;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                    QEventLoop::ExcludeSocketNotifiers);
   }
 }
 

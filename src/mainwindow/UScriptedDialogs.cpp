@@ -2,19 +2,51 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
 #include "UDialogMessages.h"
+#include "UNetSetup.h"
 
 namespace dorvessa {
 
 TWelcomeAnswer TScriptedDialogs::OpenWelcome(QWidget*, int slot, const std::string&,
-                                             const std::string&) {
+                                             const std::string&, TNetWelcome* net) {
   Log.push_back("Welcome");
   Texts.push_back(QString::number(slot));
   if (OnOpen) OnOpen("Welcome");
   if (Welcome.empty()) return {};
   TWelcomeAnswer answer = Welcome.front();
   Welcome.pop_front();
+  if (net == nullptr || !answer.SetupDone || net->Setup == nullptr) return answer;
+  if (NetWelcome.empty()) return {};
+  const TNetWelcome choice = NetWelcome.front();
+  NetWelcome.pop_front();
+  answer.SetupDone = AssembleTable(*net->Setup, choice, answer.Name);
+  net->MySeat = choice.MySeat;
+  net->ServerAddress = choice.ServerAddress;
+  net->ServerPort = choice.ServerPort;
   return answer;
+}
+
+bool TScriptedDialogs::AssembleTable(TNetSetup& net, const TNetWelcome& choice,
+                                     const std::string& name) {
+  const bool host = choice.MySeat == 1;
+  if (host) {
+    if (!net.Listen(choice.ServerPort, name)) return false;
+  } else {
+    net.Join(choice.ServerAddress, choice.ServerPort, name);
+  }
+  Log.push_back("Wait");
+  if (WhileWaiting) WhileWaiting();
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < NetTimeoutMs) {
+    if (host ? net.RemoteCount() + 1 >= NetClients : net.JoinPhase() >= 2) return true;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  net.CancelSetup();
+  return false;
 }
 
 std::optional<TWelcomeAnswer> TScriptedDialogs::AskNewName(QWidget*, const std::string&) {

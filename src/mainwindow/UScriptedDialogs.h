@@ -13,9 +13,18 @@ class TScriptedDialogs : public TWindowDialogs {
   // Answers used in order; when they run out the welcome dialog is cancelled and questions
   // are answered No.
   std::deque<TWelcomeAnswer> Welcome;
+  // The network form's choices, used in order with the welcome answers while the window asks
+  // with its table: MySeat 1 hosts on ServerPort and waits for NetClients clients (then
+  // "Ok"), MySeat 2 joins ServerAddress and waits for its seat; after NetTimeoutMs it cancels
+  // and the answer is no set-up. WhileWaiting runs once the table listens or connects (a test
+  // starts its peers there).
+  std::deque<TNetWelcome> NetWelcome;
+  int NetClients = 1;
+  int NetTimeoutMs = 30000;
+  std::function<void()> WhileWaiting;
   std::deque<bool> YesNo;
   std::deque<TWelcomeAnswer> NewNames;
-  // What was opened: "Welcome", "NewName", "GameInformation", "Question", "Message", "Speed",
+  // What was opened: "Welcome", "Wait" (the network form's waiting), "NewName", "GameInformation", "Question", "Message", "Speed",
   // "EndGame", "Help", "About", "Options", "History", "TopTen", "LogInFirst"; with the last texts
   // shown.
   std::vector<std::string> Log;
@@ -29,7 +38,8 @@ class TScriptedDialogs : public TWindowDialogs {
   TCycleEntry LastPlace;
   TPlaySituation LastSituation;  // of the last game information or end-of-game window
 
-  TWelcomeAnswer OpenWelcome(QWidget*, int slot, const std::string&, const std::string&) override;
+  TWelcomeAnswer OpenWelcome(QWidget*, int slot, const std::string&, const std::string&,
+                             TNetWelcome* net) override;
   std::optional<TWelcomeAnswer> AskNewName(QWidget*, const std::string&) override;
   void ShowGameInformation(QWidget*, const TCount& count, const std::string& player,
                            const TPlaySituation& situation) override;
@@ -64,5 +74,6 @@ class TScriptedDialogs : public TWindowDialogs {
 
  private:
   bool Answer();
+  bool AssembleTable(TNetSetup& net, const TNetWelcome& choice, const std::string& name);
 };
 }  // namespace dorvessa

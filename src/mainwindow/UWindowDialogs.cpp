@@ -22,12 +22,22 @@ namespace {
 class TGameDialogs : public TWindowDialogs {
  public:
   TWelcomeAnswer OpenWelcome(QWidget* parent, int slot, const std::string& clubPath,
-                             const std::string& lastName) override {
+                             const std::string& lastName, TNetWelcome* net) override {
     TWelcomeSetup setup;
     setup.Slot = slot;
     setup.ClubPath = clubPath;
     setup.LastName = lastName;
+    if (net != nullptr) {
+      setup.Net = net->Setup;
+      setup.ServerAddress = net->ServerAddress;
+      setup.ServerPort = net->ServerPort;
+    }
     const TWelcomeResult result = dorvessa::OpenWelcome(parent, setup, CurrentContext());
+    if (net != nullptr) {
+      net->MySeat = result.MySeat;
+      net->ServerAddress = result.ServerAddress;
+      net->ServerPort = result.ServerPort;
+    }
     return {result.SetupDone, result.Name, result.Password};
   }
 

@@ -16,6 +16,7 @@
 #include "USettings.h"
 class QWidget;
 namespace dorvessa {
+class TNetSetup;
 class TOptionsHost;
 // What the welcome (log-in) dialog leaves: whether the player passed its checks, the name
 // (cp1251, trimmed, at most 20) and the plain password (cp1251, at most five).
@@ -23,6 +24,15 @@ struct TWelcomeAnswer {
   bool SetupDone = false;
   std::string Name;
   std::string Password;
+};
+// The welcome dialog's network form (the Multiplayer option): the window's network table and
+// the address and port typed last go in; this copy's role (1 host, 2 client) and the address
+// and port to keep in the settings come out (empty: unchanged).
+struct TNetWelcome {
+  TNetSetup* Setup = nullptr;
+  std::string ServerAddress;
+  std::string ServerPort;
+  int MySeat = 0;
 };
 // Who plays, for what the game information and end-of-game windows show by it.
 struct TPlaySituation {
@@ -40,9 +50,10 @@ class TWindowDialogs {
   std::function<TDialogContext()> Context;
   // Slot 1..5: the club member of that row logs in (its name fixed, its password checked
   // against the club file at clubPath); slot 6: a newcomer types name and password twice,
-  // `lastName` (cp1251) proposed.
+  // `lastName` (cp1251) proposed. With `net` (the Multiplayer option) the dialog's network
+  // form also assembles the table through it.
   virtual TWelcomeAnswer OpenWelcome(QWidget* parent, int slot, const std::string& clubPath,
-                                     const std::string& lastName) = 0;
+                                     const std::string& lastName, TNetWelcome* net) = 0;
   // "To change a name": the new name and password, nothing when cancelled.
   virtual std::optional<TWelcomeAnswer> AskNewName(QWidget* parent, const std::string& current) = 0;
   virtual void ShowGameInformation(QWidget* parent, const TCount& count,

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
+#include "UCaptures.h"
+#include "UComputer.h"
+#include "UGameLoop.h"
 
 namespace dorvessa {
 namespace {
@@ -70,6 +73,38 @@ TEST(NetKeepSeats, ADroppedSeatIsPlayedByTheHostAndTakenBackAtTheNextDeal) {
   EXPECT_TRUE(run.Host().State.StandInSeats.Empty());
   EXPECT_EQ(ben.Chat.back(), std::make_pair(1, std::string("Cyri is back")));
   EXPECT_EQ(back.Table.PlayerName(LocalSeat), "Cyri");
+}
+
+TEST(NetKeepSeats, ThePlayerLeavingWithACardInTheCentreHasItsCaptureFinished) {
+  TNetRun run;
+  run.Open(2, false, 57, true);
+  run.Start();
+  TCopy& cyril = *run.Copies[2];
+  // Play on until Cyril is on turn with a card that captures.
+  for (int i = 0; i < 400; ++i) {
+    TGameState& c = cyril.State;
+    if (c.Turn == LocalSeat && !c.DealOver && SeatCanCapture(c, LocalSeat)) break;
+    run.Play(1);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  TGameState& c = cyril.State;
+  ASSERT_TRUE(c.Turn == LocalSeat && SeatCanCapture(c, LocalSeat)) << "no capture came up";
+  TByteSet canTake;
+  TByteSet best;
+  const int place = ChooseCapture(c.Hands[LocalSeat], c.HandValue[LocalSeat], c.Table, canTake,
+                                  best, c.FiguresHavePoints, c.TableValue);
+  PlayCard(c, LocalSeat, place, CentreSlot, true);
+  TGameState& h = run.Host().State;
+  ASSERT_TRUE(WaitFor([&] { return !h.Table[CentreSlot].IsEmpty(); }));
+  const int taken = h.TakenCards[LocalSeatOfNet(3, 1)];
+  run.Copies.pop_back();  // Cyril leaves before marking and taking
+  ASSERT_TRUE(WaitFor([&] { return h.Table[CentreSlot].IsEmpty(); }));
+  EXPECT_GT(h.TakenCards[LocalSeatOfNet(3, 1)], taken + 1);
+  run.Sync();  // Ben saw the same marks and the take
+  ASSERT_FALSE(HasFatalFailure());
+  run.Play();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(h.GameDealNo, NetGameDeals);
 }
 
 TEST(NetKeepSeats, WithoutTheOptionADropOutAbortsAsWritten) {

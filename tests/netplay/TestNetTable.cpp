@@ -93,6 +93,20 @@ TEST(NetHandshake, ForeignRequestsGetNoSeat) {
   EXPECT_EQ(run.Host().Joined, 0);
 }
 
+TEST(NetHandshake, IdleConnectionsCannotPileUp) {
+  TNetRun run;
+  run.Open(0, false);
+  std::vector<std::unique_ptr<TRawPeer>> idle;
+  for (int i = 0; i < 10; ++i) {
+    idle.push_back(std::make_unique<TRawPeer>(run.Host().Table.ListeningPort()));
+  }
+  EXPECT_TRUE(WaitFor([&] { return idle[8]->Closed() && idle[9]->Closed(); }));
+  EXPECT_FALSE(idle[7]->Closed());
+  // A seated player still gets in once one of the waiting ones asks for its seat.
+  idle[0]->Send(ComposeJoin("Zed"));
+  EXPECT_TRUE(WaitFor([&] { return run.Host().Joined == 1; }));
+}
+
 TEST(NetHandshake, NoHostListeningSetsWaitError) {
   TCopy c("Ben");
   quint16 port = 0;
@@ -118,6 +132,20 @@ TEST(NetChat, LinesReachEveryoneInTheSendersColourAndAnHIsText) {
   run.Host().Table.SendChat("hi");
   ASSERT_TRUE(WaitFor([&] { return run.Copies[2]->Chat.size() == 2; }));
   EXPECT_EQ(run.Copies[2]->Chat.back(), std::make_pair(1, std::string("hi")));
+}
+
+TEST(NetChat, HeldMessagesWaitAndKeepTheirOrder) {
+  TNetRun run;
+  run.Open(1, false);
+  TCopy& host = run.Host();
+  host.Table.SetMessagesHeld(true);
+  run.Copies[1]->Table.SendChat("one");
+  run.Copies[1]->Table.SendChat("two");
+  WaitFor([] { return false; }, 150);
+  EXPECT_TRUE(host.Chat.empty());
+  host.Table.SetMessagesHeld(false);
+  const std::vector<std::pair<int, std::string>> expected = {{2, "one"}, {2, "two"}};
+  EXPECT_EQ(host.Chat, expected);
 }
 
 // A host, a client of this program (Ben, seat 2) and a raw peer seated at network seat 3.

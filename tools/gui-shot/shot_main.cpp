@@ -3,18 +3,23 @@
 // menu-options.png: the small menu after the options switched it to Russian and the new
 // buttons, and menu-purple.png: the purple menu design (when its library is there);
 // table-purple.png: the table in the purple design; menu-<size>-<language>.png: the menu at
-// sizes 1 and 5 in languages 1..9. Then every
+// sizes 1 and 5 in languages 1..9; menu-net.png and table-net-<size>.png: the menu with the
+// Multiplayer option and a network game's table with chat lines (sizes 1 and 3). Then every
 // dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
 // <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9). The
 // records live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "FMain.h"
+#include "TNetTable.h"
 #include "UDialogKit.h"
 #include "UDialogShots.h"
 #include "UOwnArchive.h"
@@ -185,6 +190,58 @@ bool ShootMenuLanguages(const QString& out) {
   return ok;
 }
 
+// The menu with the Multiplayer option, and a network game of the host "Anna" with "Bert"
+// (another copy's table in this process) and two computer seats, after a chat line each.
+bool ShootNetTable(const QString& out) {
+  bool ok = true;
+  for (const int size : {1, 3}) {
+    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+    if (!own) return false;
+    auto scripted = std::make_unique<TScriptedDialogs>();
+    TScriptedDialogs& dialogs = *scripted;
+    TForm1 form(std::move(*own), std::move(scripted));
+    form.SetSilent(true);
+    form.SetFullScreenClient({1920, 1080});
+    form.FormPaint();
+    form.MutableSettings().FlyCards = false;
+    form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
+    form.MutableSettings().NetGame = true;
+    form.OnNetGameChanged();
+    form.ApplyWindowSize();
+    form.FormKeyUp();
+    if (size == 1) ok = SaveWhole(form, out + QStringLiteral("/menu-net.png")) && ok;
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const std::string port = std::to_string(probe.serverPort());
+    probe.close();
+    TGameState other;
+    TNetTable client(other);
+    dialogs.Welcome.push_back({true, "Anna", ""});
+    dialogs.NetWelcome.push_back({nullptr, "", port, 1});
+    dialogs.WhileWaiting = [&] {
+      client.Join(QStringLiteral("127.0.0.1"), static_cast<quint16>(std::stoi(port)), "Bert");
+    };
+    form.MemberButtonClick(6);
+    if (form.MenuShown()) return false;
+    form.Edit1->setText(QStringLiteral("Good luck!"));
+    form.Edit1KeyPress();
+    client.SendChat("Thanks, Anna");
+    QElapsedTimer clock;
+    clock.start();
+    while (form.ChatLines().Lines().size() < 2 && clock.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    form.Button7Click();  // "To Begin"
+    form.Timer1->stop();
+    SetMidDeal(form.MutableState());
+    form.Button7->setEnabled(true);
+    form.ShowTurnPointer(LocalSeat);
+    ok = SaveWhole(form, out + QStringLiteral("/table-net-%1.png").arg(size)) && ok;
+    client.Close();
+    form.NetTable().Close();
+  }
+  return ok;
+}
+
 // Every dialog in each look with the pictures the window gives them.
 bool ShootDialogs(const QString& out) {
   const auto window = OpenWindow(false);
@@ -230,6 +287,7 @@ int main(int argc, char* argv[]) {
   ok = ShootOptionChanges(out) && ok;
   ok = ShootPurpleTable(out) && ok;
   ok = ShootMenuLanguages(out) && ok;
+  ok = ShootNetTable(out) && ok;
   ok = ShootDialogs(out) && ok;
   return ok ? 0 : 1;
 }

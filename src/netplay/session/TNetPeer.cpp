@@ -35,6 +35,7 @@ void TNetPeer::Send(const std::string& bytes) {
 
 void TNetPeer::Close() {
   FLost = true;
+  FClosedHere = true;
   FQuiet->stop();
   FSocket->disconnect(this);
   FSocket->flush();

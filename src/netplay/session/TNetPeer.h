@@ -29,6 +29,8 @@ class TNetPeer : public QObject {
   // Closes the connection without reporting it as lost.
   void Close();
   bool Open() const;
+  // Closed by this copy (not by the other side).
+  bool ClosedHere() const { return FClosedHere; }
   QTcpSocket* Socket() const { return FSocket; }
 
   int NetSeat = 0;          // 0 until seated
@@ -45,6 +47,7 @@ class TNetPeer : public QObject {
   QTimer* FQuiet;
   TNetSplitter FSplitter;
   bool FLost = false;
+  bool FClosedHere = false;
 };
 
 }  // namespace dorvessa

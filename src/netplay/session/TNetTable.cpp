@@ -9,6 +9,10 @@
 
 namespace dorvessa {
 
+namespace {
+constexpr long MaxWaitingConnections = 8;
+}
+
 TNetTable::TNetTable(TGameState& state, QObject* parent) : QObject(parent), FState(state) {
   FNetNames.fill(std::string(NetComputerName));
 }
@@ -85,6 +89,7 @@ void TNetTable::Close() {
   }
   for (TNetPeer* p : FPeers) RemovePeer(p);
   FPeers.clear();
+  FQueue.clear();
   if (FHostPeer != nullptr) RemovePeer(FHostPeer);
   FHostPeer = nullptr;
   FSeated.fill(nullptr);
@@ -167,6 +172,10 @@ void TNetTable::OnNewConnection() {
     QTcpSocket* socket = FServer->nextPendingConnection();
     bool seatFree = FJoinPhase == 1 && !FGameStarted && FRemoteCount < 2;
     for (const std::string& kept : FKeptNames) seatFree = seatFree || !kept.empty();
+    // Connections that have not asked for a seat yet are few: idle ones cannot pile up.
+    const auto waiting = std::count_if(FPeers.begin(), FPeers.end(),
+                                       [](const TNetPeer* p) { return p->NetSeat == 0; });
+    seatFree = seatFree && waiting < MaxWaitingConnections;
     if (!seatFree) {
       // A connection with no seat to give: refused at once, never counted.
       emit Log(QStringLiteral("refused a connection: no free seat"));
@@ -179,11 +188,38 @@ void TNetTable::OnNewConnection() {
 }
 
 void TNetTable::OnPeerMessage(TNetPeer& peer, const TNetMessage& m, const std::string& bytes) {
-  if (FHost) {
-    HostMessage(peer, m, bytes);
-  } else {
-    ClientMessage(m);
+  FQueue.push_back({&peer, false, false, m, bytes});
+  DrainQueue();
+}
+
+void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
+  FQueue.push_back({&peer, true, failedStream, {}, {}});
+  DrainQueue();
+}
+
+void TNetTable::SetMessagesHeld(bool held) {
+  FHeld = held;
+  if (!held) DrainQueue();
+}
+
+void TNetTable::DrainQueue() {
+  if (FDelivering) return;
+  FDelivering = true;
+  while (!FQueue.empty() && !FHeld) {
+    TQueued q = std::move(FQueue.front());
+    FQueue.pop_front();
+    if (q.Peer == nullptr) continue;
+    if (q.Lost) {
+      PeerLost(*q.Peer, q.FailedStream);
+    } else if (q.Peer->ClosedHere()) {
+      continue;  // closed by this copy meanwhile (an abort, a refusal)
+    } else if (FHost) {
+      HostMessage(*q.Peer, q.Message, q.Bytes);
+    } else {
+      ClientMessage(q.Message);
+    }
   }
+  FDelivering = false;
 }
 
 void TNetTable::AcceptJoin(TNetPeer& peer, const std::string& name) {

@@ -15,26 +15,33 @@
 //   PressToBegin(state);                       // "hbegin" goes out through SendBegin
 // Usage (client):
 //   table.Join("127.0.0.1", port, "Bert");     // connects, sends the join request
-//   ... Seated(mySeat) closes the dialogs; DealStarted() after the table called StartDeal
-//   itself with the host's deck; PlayBegun() when the host pressed "To Begin": start Timer1.
+//   ... Seated(mySeat) closes the dialogs (the window may start its new game there with
+//   StartDeal(state, false), as written: the first deal is counted once either way);
+//   DealStarted() after the table called StartDeal itself with the host's deck; PlayBegun()
+//   when the host pressed "To Begin": start Timer1.
 // Both: the game's own moves go out when the state's events call SendPut/SendSelect/SendTake/
 // SendBegin/SendDeck: either set state.Events to a TNetEvents (or a subclass), or forward those
 // five hooks of your own TGameEvents to the same-named methods here. Remote moves are applied
 // to the state directly; MoveApplied follows each one (redraw, turn pointer). Chat goes out with
 // SendChat and comes in through ChatReceived. GameAborted is the written abort path: show the
-// message box and abandon the game (the table has already closed its sockets).
+// message box and abandon the game (the table has already closed its sockets and cleared
+// GameRunning). A chat line is at most 15 bytes; ChatReceived also shows the own lines.
+// The window's Timer1Tick stays as it is: moves of computer seats on the host go out through
+// SendSelect/SendTake/SendPut like the player's own.
 //
 // Seat keeping (SetKeepSeats, host only, default off): when a client drops out of a running
 // game, the host's computer plays its seat, the others are told by a chat line, and the same
 // name may join again: it is answered at once and gets its seat back at the next deal.
 
 #include <array>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "TGameEvents.h"
@@ -82,6 +89,11 @@ class TNetTable : public QObject {
 
   // Writes what the sockets hold without waiting (before a blocking hold or a close).
   void FlushSockets();
+  // While held, arriving messages wait and are applied in order once released: a window that
+  // keeps painting during a card flight or a capture's hold (a local event loop) holds them,
+  // so that, as on the written single thread, no message is handled before the step ends.
+  // Messages never reach the state re-entrantly in any case.
+  void SetMessagesHeld(bool held);
 
   void SetKeepSeats(bool on) { FKeepSeats = on; }
   bool KeepSeats() const { return FKeepSeats; }
@@ -134,6 +146,8 @@ class TNetTable : public QObject {
   void OnNewConnection();
   void OnPeerMessage(TNetPeer& peer, const TNetMessage& m, const std::string& bytes);
   void OnPeerLost(TNetPeer& peer, bool failedStream);
+  void DrainQueue();
+  void PeerLost(TNetPeer& peer, bool failedStream);
   void HostMessage(TNetPeer& peer, const TNetMessage& m, const std::string& bytes);
   void ClientMessage(const TNetMessage& m);
   void AcceptJoin(TNetPeer& peer, const std::string& name);
@@ -153,6 +167,17 @@ class TNetTable : public QObject {
   void FinishDealIfDue();
   void PromoteReturning();
   bool FGotGameState = false;
+  // Messages and losses in arrival order, applied one at a time.
+  struct TQueued {
+    QPointer<TNetPeer> Peer;
+    bool Lost = false;
+    bool FailedStream = false;
+    TNetMessage Message;
+    std::string Bytes;
+  };
+  std::deque<TQueued> FQueue;
+  bool FDelivering = false;
+  bool FHeld = false;
 
   TGameState& FState;
   bool FHost = false;

@@ -206,7 +206,7 @@ void TNetTable::AbortGame() {
   emit GameAborted();
 }
 
-void TNetTable::OnPeerLost(TNetPeer& peer, bool failedStream) {
+void TNetTable::PeerLost(TNetPeer& peer, bool failedStream) {
   if (failedStream) emit Log(QStringLiteral("a connection sent what is no message; closed"));
   FinishDealIfDue();
   if (!FHost) {

@@ -104,6 +104,7 @@ TEST(NetMessages, JoinOfAnotherGameParsesAsForeign) {
   ASSERT_TRUE(m);
   EXPECT_EQ(m->Kind, TNetKind::Join);
   EXPECT_FALSE(m->GameIdMatches);
+  EXPECT_EQ(Compose(*m), "qel6725connect1Bert");
   EXPECT_TRUE(ParseNetMessage(ComposeJoin("Bert"))->GameIdMatches);
 }
 
