@@ -13,6 +13,7 @@
 #include "UHintBalloon.h"
 
 #include "FMain.h"
+#include "UAppHints.h"
 #include "UCp1251.h"
 #include "UDialogMessages.h"
 #include "UHintBalloon.h"
@@ -316,7 +317,7 @@ void TForm1::UpdateCursor(const QPoint& at) {
       hint = QString::fromStdString(InfoFace(FInfoMode, TInfoValue{}, Language()).Hint);
     }
     if (!hint.isEmpty()) {
-      QToolTip::showText(mapToGlobal(at), hint, this);
+      QToolTip::showText(mapToGlobal(at), hint, this, {}, HintHideDelayMs);
       FPlateHintShown = true;
       return;
     }
@@ -335,7 +336,7 @@ void TForm1::UpdateCursor(const QPoint& at) {
                            .arg(FState.TakenCards[seat])
                            .arg(FState.TakenClubs[seat])
                            .arg(FState.TakenBonus[seat]),
-                       this);
+                       this, {}, HintHideDelayMs);
     FPlateHintShown = true;
     return;
   }

@@ -248,6 +248,29 @@ TEST_F(TWindowFixture, IdleMenuTickRepaintsOnlyWhatChanged) {
   form.removeEventFilter(&log);
 }
 
+// The club list cuts a member's caption by the width of the font its buttons draw it in: the
+// table font at the player's own scale.
+TEST_F(TWindowFixture, ClubCaptionsAreCutInTheirOwnFont) {
+  TForm1& form = Open();
+  const QString name = QStringLiteral("Maximilian Aurelius");
+  FDialogs->Welcome.push_back({true, name.toStdString(), "m"});
+  Click(form.Button6);
+  PlayToMenu(1);
+  ASSERT_TRUE(form.MenuShown());
+  const auto caption = [&] {
+    for (QPushButton* b : {form.Button1, form.Button2, form.Button3, form.Button4, form.Button5})
+      if (b->text().startsWith(QStringLiteral("Maxim"))) return b->text();
+    return QString();
+  };
+  form.MutableSettings().FontScale[3] = 100;
+  form.ApplyWindowSize();
+  EXPECT_TRUE(caption().contains(name)) << caption().toStdString();
+  form.MutableSettings().FontScale[3] = 150;
+  form.ApplyWindowSize();
+  EXPECT_FALSE(caption().contains(name)) << caption().toStdString();
+  EXPECT_TRUE(caption().contains(QStringLiteral("..."))) << caption().toStdString();
+}
+
 // A dialog that finds the dialog graphics library missing turns the purple look off for good
 // and has the window say so once.
 TEST_F(TWindowFixture, DialogWithoutGraphicsLibraryFallsBackToGrey) {

@@ -114,6 +114,8 @@ TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
     for (QPushButton* b : {form.Button1, form.Button9, form.Button7}) {
       EXPECT_EQ(b->cursor().shape(), own ? Qt::BitmapCursor : Qt::PointingHandCursor);
     }
+    // The window's resting cursor: the own arrow or the system's.
+    EXPECT_EQ(form.cursor().shape(), own ? Qt::BitmapCursor : Qt::ArrowCursor);
     // Loading the pictures again shows the wait cursor only meanwhile.
     form.ApplyWindowSize();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -140,6 +140,9 @@ TEST_F(TRefusedClicks, CardMovesCloseAnOpenBalloon) {
 // The pointing hand shows exactly where a left click would be taken.
 TEST_F(TRefusedClicks, CursorShowsWhereAClickIsTaken) {
   SetUpDeal();
+  // The system's cursors tell the hand from the arrow by their shape.
+  FForm->MutableSettings().OwnCursor = false;
+  static_cast<TOptionsHost&>(*FForm).OnCursorChanged();
   Click(FForm->Button7);
   const std::pair<int, int> places = CapturingAndNot();
   const auto handAt = [&](QPoint at) {

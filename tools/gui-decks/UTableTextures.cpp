@@ -189,15 +189,17 @@ TTextureField TextureField(int style, QSize size) {
           break;
         }
         case 8: {  // pattern: a harlequin of diamonds crossed by thin lines
-          const auto [across, down] = repeats(9);
+          // Even counts both ways, so the alternating shades meet themselves at the edges.
+          const double down = 10, across = 2 * std::round(5 * aspect);
           const double tu = u * across, tv = v * down;
           const double su = tu - std::floor(tu) - 0.5, sv = tv - std::floor(tv) - 0.5;
           const bool inner = std::abs(su) + std::abs(sv) < 0.5;
+          // The diamonds inside the cells are dark, in two tones taking turns; those their
+          // corners make between them are light.
           const int cu = static_cast<int>(std::floor(tu)), cv = static_cast<int>(std::floor(tv));
-          const bool dark = inner ? (cu + cv) % 2 == 0 : (cu + cv) % 2 != 0;
+          const double shade = !inner ? 0.62 : (cu + cv) % 2 == 0 ? 0.34 : 0.44;
           const bool stitch = std::abs(std::abs(su) + std::abs(sv) - 0.5) < 0.025;
-          light =
-              (dark ? 0.36 : 0.62) + 0.06 * (c - 0.5) + 0.04 * (g - 0.5) + (stitch ? 0.22 : 0.0);
+          light = shade + 0.06 * (c - 0.5) + 0.04 * (g - 0.5) + (stitch ? 0.22 : 0.0);
           detail = stitch ? 1.0 : 0.0;
           break;
         }
