@@ -122,6 +122,32 @@ TEST_F(TWindowFixture, OptionsHostSwitchesOwnCursors) {
   }
 }
 
+// A cursor the program cannot read is said in an error box naming it; the others still
+// serve, and the system's arrow stands in for the missing one.
+TEST_F(TWindowFixture, UnreadableCursorIsReported) {
+  const auto full = TResourceLibrary::OpenMemory(OwnArchiveBytes());
+  ASSERT_TRUE(full.has_value());
+  std::vector<TResourceEntry> entries;
+  for (const char* name : {"CURHAND", "CURWAIT", "CUREDIT"}) {
+    const auto bytes = full->Find(ResAniCursor, name);
+    ASSERT_TRUE(bytes.has_value()) << name;
+    entries.push_back({std::string(ResAniCursor), name, *bytes});
+  }
+  const std::filesystem::path file = FHome.path().toStdString() + "/own.zip";
+  ASSERT_TRUE(WriteResourceLibrary(file, entries));
+  auto own = TResourceLibrary::OpenFile(file);
+  ASSERT_TRUE(own.has_value());
+  auto dialogs = std::make_unique<TScriptedDialogs>();
+  FDialogs = dialogs.get();
+  FForm = std::make_unique<TForm1>(std::move(*own), std::move(dialogs));
+  FForm->SetSilent(true);
+  FForm->FormPaint();
+  ASSERT_EQ(FDialogs->Count("Message"), 1);
+  EXPECT_EQ(FDialogs->Texts.back(), QStringLiteral("Cannot load the cursor CURARROW"));
+  EXPECT_EQ(FForm->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(FForm->Button9->cursor().shape(), Qt::BitmapCursor) << "the own hand still serves";
+}
+
 // The dialogs wear the window's cursors: the own animated hand on their buttons and the own
 // edit cursor in their fields while OwnCursor is set, the system's otherwise; the options
 // dialog changes its own at once when its box switches the setting.
