@@ -76,6 +76,22 @@ class TNetWindows : public TWindowFixture {
   }
   std::string NetClubPath() const { return ProgramDir() + "/Dorvessa4.net"; }
 
+  // "Anna" hosts a game and "Bert" joins it from the second window: the client joins while
+  // the host waits, and once seated starts its own game and waits for the first deal. Gives
+  // the port.
+  std::string StartTwoWindowGame() {
+    const std::string port = std::to_string(FreePort());
+    TForm1& host = OpenHost();
+    TForm1& client = OpenClient();
+    FDialogs->Welcome.push_back({true, "Anna", "a"});
+    FDialogs->NetWelcome.push_back({nullptr, "", port, 1});
+    FClientDialogs->Welcome.push_back({true, "Bert", "b"});
+    FClientDialogs->NetWelcome.push_back({nullptr, "127.0.0.1", port, 2});
+    FDialogs->WhileWaiting = [&] { Click(client.Button6); };
+    Click(host.Button6);
+    return port;
+  }
+
   // One step of the player at a window: "To Begin", a move when on turn, "Next game" or
   // "Exit to menu" when offered, else a tick of its loop.
   void Drive(TForm1& form) {
@@ -143,17 +159,9 @@ TEST_F(TNetWindows, MultiplayerOptionShowsTheNetworkClub) {
 // A whole network game of two windows: the host ("Anna") and one client ("Bert"), with the
 // computer at the other two seats; chat both ways; four deals; the records of both.
 TEST_F(TNetWindows, TwoWindowsPlayAWholeGameWithChat) {
-  const std::string port = std::to_string(FreePort());
-  TForm1& host = OpenHost();
-  TForm1& client = OpenClient();
-  FDialogs->Welcome.push_back({true, "Anna", "a"});
-  FDialogs->NetWelcome.push_back({nullptr, "", port, 1});
-  FClientDialogs->Welcome.push_back({true, "Bert", "b"});
-  FClientDialogs->NetWelcome.push_back({nullptr, "127.0.0.1", port, 2});
-  // The client joins while the host waits; once seated it starts its own game and waits for
-  // the first deal.
-  FDialogs->WhileWaiting = [&] { Click(client.Button6); };
-  Click(host.Button6);
+  const std::string port = StartTwoWindowGame();
+  TForm1& host = *FForm;
+  TForm1& client = *FClient;
   ASSERT_FALSE(host.MenuShown());
   ASSERT_FALSE(client.MenuShown()) << "the client was seated";
   EXPECT_EQ(host.State().MySeat, 1);
@@ -234,15 +242,9 @@ TEST_F(TNetWindows, TwoWindowsPlayAWholeGameWithChat) {
 // The host drops out in mid-deal: the client shows the written box and returns to the menu;
 // nothing is recorded and the network club stays as it was.
 TEST_F(TNetWindows, HostDroppingOutAbandonsTheClientsGame) {
-  const std::string port = std::to_string(FreePort());
-  TForm1& host = OpenHost();
-  TForm1& client = OpenClient();
-  FDialogs->Welcome.push_back({true, "Anna", "a"});
-  FDialogs->NetWelcome.push_back({nullptr, "", port, 1});
-  FClientDialogs->Welcome.push_back({true, "Bert", "b"});
-  FClientDialogs->NetWelcome.push_back({nullptr, "127.0.0.1", port, 2});
-  FDialogs->WhileWaiting = [&] { Click(client.Button6); };
-  Click(host.Button6);
+  StartTwoWindowGame();
+  TForm1& host = *FForm;
+  TForm1& client = *FClient;
   ASSERT_FALSE(client.MenuShown());
   Click(host.Button7);  // "To Begin"
   ASSERT_TRUE(WaitFor([&] { return client.State().PlayPhase == 2; }));
