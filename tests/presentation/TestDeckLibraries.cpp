@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "TAssets.h"
 #include "UAssetNames.h"
@@ -134,8 +135,13 @@ TEST_F(DeckLibraries, EveryDeckOfTheOptionsIsFilledAndLooksItsOwn) {
     }
     looks.push_back(cards);
   }
+  // Pairs drawn from one SVG deck on purpose: the skat deck's German suits also serve the
+  // Czech deck, the tournament colours differ from the French suits only in two suits' ink,
+  // and the Paris pattern comes at its own width and widened.
+  const std::set<std::pair<std::size_t, std::size_t>> sameArtwork = {{29, 47}, {30, 31}, {35, 40}};
   for (std::size_t a = 0; a < looks.size(); ++a) {
     for (std::size_t b = a + 1; b < looks.size(); ++b) {
+      if (sameArtwork.count({a, b}) != 0) continue;
       double diff = 0;
       for (std::size_t k = 0; k < looks[a].size(); ++k)
         for (int y = 0; y < H; ++y)

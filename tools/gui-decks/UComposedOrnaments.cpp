@@ -34,13 +34,13 @@ void Walk(const QRectF& r, double step, const std::function<void(QPointF, QPoint
   }
 }
 
-// A closed line that swings `amplitude` to either side of `r`'s outline with `waves` per
-// side's step.
-QPainterPath Wave(const QRectF& r, double step, double amplitude, double phase) {
+// The closed line through place(point, inward normal, distance) for every step of Walk.
+QPainterPath ClosedWalk(const QRectF& r, double step,
+                        const std::function<QPointF(QPointF, QPointF, double)>& place) {
   QPainterPath path;
   bool first = true;
-  Walk(r, step / 6, [&](QPointF at, QPointF normal, double s) {
-    const QPointF q = at + normal * (amplitude * std::sin(s / 6 * 2 * Pi + phase));
+  Walk(r, step, [&](QPointF at, QPointF normal, double s) {
+    const QPointF q = place(at, normal, s);
     if (first) {
       path.moveTo(q);
       first = false;
@@ -50,6 +50,14 @@ QPainterPath Wave(const QRectF& r, double step, double amplitude, double phase) 
   });
   path.closeSubpath();
   return path;
+}
+
+// A closed line that swings `amplitude` to either side of `r`'s outline, one wave per
+// `step`.
+QPainterPath Wave(const QRectF& r, double step, double amplitude, double phase) {
+  return ClosedWalk(r, step / 6, [&](QPointF at, QPointF normal, double s) {
+    return at + normal * (amplitude * std::sin(s / 6 * 2 * Pi + phase));
+  });
 }
 
 void Band(QPainter& p, const QRectF& outer, double thickness, const QBrush& brush) {
@@ -220,19 +228,10 @@ void DrawBorderOrnament(QPainter& p, TOrnament ornament, const QRectF& outer, do
     }
     case TOrnament::Zigzag: {
       Band(p, outer, thickness, accent);
-      QPainterPath teeth;
-      bool first = true;
-      Walk(mid, u * 3.5, [&](QPointF at, QPointF normal, double s) {
-        const QPointF q = at + normal * ((static_cast<int>(std::lround(s)) % 2 ? 0.5 : -0.5) *
-                                         thickness);
-        if (first) {
-          teeth.moveTo(q);
-          first = false;
-        } else {
-          teeth.lineTo(q);
-        }
+      const QPainterPath teeth = ClosedWalk(mid, u * 3.5, [&](QPointF at, QPointF normal,
+                                                              double s) {
+        return at + normal * ((static_cast<int>(std::lround(s)) % 2 ? 0.5 : -0.5) * thickness);
       });
-      teeth.closeSubpath();
       p.save();
       QPainterPath clip;
       clip.addRect(outer);

@@ -101,6 +101,35 @@ bool StoresCard(const TDeckCodes& codes, TCard card) {
   return (card.Rank == RankAce ? codes.Aces : codes.Numbers) == codes.Own;
 }
 
+// The faces that deck slot `set` stores (not those it borrows), drawn by face(suit, rank,
+// size): the own deck as bitmaps and PNG, a library deck as PNG with the ellipse inverted.
+void StoreFaces(int set, const std::function<QImage(int, int, QSize)>& face) {
+  const bool own = set == 0;
+  const std::string library = own ? OwnArchive : FaceLibraryOf(set);
+  const TDeckCodes codes = DeckCodesOf(set);
+  const bool wide = DeckIsWide(set);
+  for (int n = 1; n <= 52; ++n) {
+    const TCard card = CardOfNumber(n);
+    if (!StoresCard(codes, card)) continue;
+    const int suit = (n - 1) % 4 + 1, rank = (n - 1) / 4 + 2;
+    const QImage small = face(suit, rank, SmallCardSize);
+    const QImage large = face(suit, rank, wide ? WideCardSize : NarrowCardSize);
+    if (own) {
+      Save(library, ResBitmap, CardFaceResourceName(card, 0, 1), EncodeBmp16Colours(small));
+      Save(library, ResRcData, CardFaceResourceName(card, 0, 0), Png(large));
+    } else {
+      Save(library, ResRcData, CardFaceResourceName(card, set, 1), LibraryFace(small, true, wide));
+      Save(library, ResRcData, CardFaceResourceName(card, set, 0), LibraryFace(large, false, wide));
+    }
+  }
+}
+
+// Whether slot `set` stores its own suit symbols (else it borrows them).
+bool StoresSuits(int set) {
+  const TDeckCodes codes = DeckCodesOf(set);
+  return codes.Suits == codes.Own;
+}
+
 void MakeDeck(const fs::path& decks, const TDeckSource& source) {
   const fs::path file = decks / source.Folder / source.File;
   QSvgRenderer svg(QString::fromStdString(file.string()));
@@ -111,23 +140,10 @@ void MakeDeck(const fs::path& decks, const TDeckSource& source) {
   const int set = source.CardSet;
   const bool own = set == 0;
   const std::string library = own ? OwnArchive : FaceLibraryOf(set);
-  const TDeckCodes codes = DeckCodesOf(set);
-  const bool wide = DeckIsWide(set);
-  for (int n = 1; n <= 52; ++n) {
-    const TCard card = CardOfNumber(n);
-    if (!StoresCard(codes, card)) continue;
-    const int suit = (n - 1) % 4 + 1, rank = (n - 1) / 4 + 2;
-    const QImage small = RenderFace(svg, source, suit, rank, SmallCardSize);
-    const QImage large = RenderFace(svg, source, suit, rank, wide ? WideCardSize : NarrowCardSize);
-    if (own) {
-      Save(library, ResBitmap, CardFaceResourceName(card, 0, 1), EncodeBmp16Colours(small));
-      Save(library, ResRcData, CardFaceResourceName(card, 0, 0), Png(large));
-    } else {
-      Save(library, ResRcData, CardFaceResourceName(card, set, 1), LibraryFace(small, true, wide));
-      Save(library, ResRcData, CardFaceResourceName(card, set, 0), LibraryFace(large, false, wide));
-    }
-  }
-  if (codes.Suits != codes.Own) return;
+  StoreFaces(set, [&](int suit, int rank, QSize size) {
+    return RenderFace(svg, source, suit, rank, size);
+  });
+  if (!StoresSuits(set)) return;
   for (int suit = 1; suit <= 4; ++suit) {
     const std::string& element = source.SuitElements[static_cast<std::size_t>(suit - 1)];
     const bool tournament = source.Look == TDeckLook::Tournament;
@@ -143,6 +159,25 @@ void MakeDeck(const fs::path& decks, const TDeckSource& source) {
   }
 }
 
+// A deck composed by this program: faces drawn by TComposedDeck, stored like MakeDeck's.
+void MakeComposedDeck(const fs::path& decks, const TComposedLook& look) {
+  TComposedDeck deck(look, decks.string());
+  if (!deck.Valid()) {
+    Fail("cannot read the SVG decks of deck " + std::to_string(look.CardSet));
+    return;
+  }
+  const int set = look.CardSet;
+  StoreFaces(set, [&](int suit, int rank, QSize size) { return deck.Face(suit, rank, size); });
+  if (!StoresSuits(set)) return;
+  const std::string library = FaceLibraryOf(set);
+  for (int suit = 1; suit <= 4; ++suit) {
+    Save(library, ResRcData, SuitSymbolResourceName(suit, set, false),
+         Png(deck.Suit(suit, 20, Silver).convertToFormat(QImage::Format_RGB32)));
+    Save(library, ResRcData, SuitSymbolResourceName(suit, set, true),
+         Png(deck.Suit(suit, 40, Qt::transparent)));
+  }
+}
+
 // A large back: see-through rounded corners and a fine grey edge round its white margin.
 QImage LargeBack(int style, int picture, QSize size) {
   QImage back = RoundCorners(BackPicture(style, picture, size));
@@ -153,35 +188,6 @@ QImage LargeBack(int style, int picture, QSize size) {
   const double r = CardCornerRadius(size);
   p.drawRoundedRect(QRectF(0.6, 0.6, size.width() - 1.2, size.height() - 1.2), r - 0.6, r - 0.6);
   return back;
-}
-
-// A deck composed by this program: faces drawn by TComposedDeck, stored like MakeDeck's.
-void MakeComposedDeck(const fs::path& decks, const TComposedLook& look) {
-  TComposedDeck deck(look, decks.string());
-  if (!deck.Valid()) {
-    Fail("cannot read the SVG decks of deck " + std::to_string(look.CardSet));
-    return;
-  }
-  const int set = look.CardSet;
-  const std::string library = FaceLibraryOf(set);
-  const TDeckCodes codes = DeckCodesOf(set);
-  const bool wide = DeckIsWide(set);
-  for (int n = 1; n <= 52; ++n) {
-    const TCard card = CardOfNumber(n);
-    if (!StoresCard(codes, card)) continue;
-    const int suit = (n - 1) % 4 + 1, rank = (n - 1) / 4 + 2;
-    const QImage small = deck.Face(suit, rank, SmallCardSize);
-    const QImage large = deck.Face(suit, rank, wide ? WideCardSize : NarrowCardSize);
-    Save(library, ResRcData, CardFaceResourceName(card, set, 1), LibraryFace(small, true, wide));
-    Save(library, ResRcData, CardFaceResourceName(card, set, 0), LibraryFace(large, false, wide));
-  }
-  if (codes.Suits != codes.Own) return;
-  for (int suit = 1; suit <= 4; ++suit) {
-    Save(library, ResRcData, SuitSymbolResourceName(suit, set, false),
-         Png(deck.Suit(suit, 20, Silver).convertToFormat(QImage::Format_RGB32)));
-    Save(library, ResRcData, SuitSymbolResourceName(suit, set, true),
-         Png(deck.Suit(suit, 40, Qt::transparent)));
-  }
 }
 
 void MakeBacks(int style) {

@@ -137,6 +137,24 @@ bool ShootScreens(const QString& out) {
   return ok;
 }
 
+// The table in the large window with library decks and backs, to look at their corners.
+bool ShootLibraryDecks(const QString& out) {
+  bool ok = true;
+  for (const auto& [deck, back] : {std::pair{17, 3}, std::pair{38, 9}}) {
+    const auto window = OpenMenu(true);
+    if (!window) return false;
+    TForm1& form = *window;
+    form.MutableSettings().FlyCards = false;
+    form.MutableSettings().CardSet = static_cast<uint8_t>(deck);
+    form.MutableSettings().DeckBack = static_cast<uint8_t>(back);
+    form.MutableSettings().WindowSize = 5;
+    form.ApplyWindowSize();
+    ShowMidDeal(form);
+    ok = SaveWhole(form, out + QStringLiteral("/table-deck%1-5.png").arg(deck)) && ok;
+  }
+  return ok;
+}
+
 // The options dialog's changes on the open small menu screen.
 bool ShootOptionChanges(const QString& out) {
   const auto window = OpenMenu(false);
@@ -284,6 +302,7 @@ int main(int argc, char* argv[]) {
   const QString out = QString::fromLocal8Bit(argv[1]);
   QDir().mkpath(out);
   bool ok = ShootScreens(out);
+  ok = ShootLibraryDecks(out) && ok;
   ok = ShootOptionChanges(out) && ok;
   ok = ShootPurpleTable(out) && ok;
   ok = ShootMenuLanguages(out) && ok;
