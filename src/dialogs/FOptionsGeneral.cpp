@@ -111,7 +111,7 @@ QWidget* TFormOptions::BuildGeneral() {
 
   FLanguage = new QComboBox(page);
   for (int i = 0; i < LanguageCount; ++i) FLanguage->addItem(QtText(LanguageInfo(i).FNativeName));
-  FLanguage->setCurrentIndex(std::clamp(int{FSettings.Language}, 0, LanguageCount - 1));
+  FLanguage->setCurrentIndex(InterfaceLanguage(FSettings.Language));
   connect(FLanguage, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
     FSettings.Language = static_cast<uint8_t>(i);

@@ -86,6 +86,12 @@ void TFormOptions::ShowDesigns() {
   SetEntryEnabled(FMainMenuDesign, 1, graph);
   SetEntryEnabled(FTableDesign, 1, graph);
   SetEntryEnabled(FDialogDesign, 3, graph);
+  // The fireworks are drawn from the same library: without it they are off and cannot be
+  // switched on.
+  for (QCheckBox* box : {FSaluteButtons, FSaluteCards}) {
+    box->setEnabled(graph);
+    if (!graph) box->setChecked(false);
+  }
 }
 
 void TFormOptions::ShowBackgroundState() {

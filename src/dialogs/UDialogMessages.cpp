@@ -1,6 +1,7 @@
 #include "UDialogMessages.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -83,6 +84,8 @@ QString RecordsMessageText(const TRecordsMessage& message) {
   for (const TMessagePart& part : message.Parts) {
     if (part.IsWord)
       text += WordText(RowOfRecordsWord(part.Word));
+    else if (part.IsPath)
+      text += QFile::decodeName(QByteArray::fromStdString(part.Literal));
     else
       text += QtFromCp1251(part.Literal);
   }

@@ -93,6 +93,9 @@ void StartDeal(TGameState& s, bool ContinueGame) {
   s.TakenClubs.Fill(0);
   s.TakenBonus.Fill(0);
   s.Selected.Clear();
+  // A card picked in an earlier deal (or a game left through the menu) is no card of this one.
+  s.SelectedHandCard = 0;
+  s.SelectedCanTake = false;
   for (int slot = 1; slot <= 9; ++slot) ClearPlace(s.Table, s.TableRank, s.TableValue, slot);
   s.DeckLeft = 32;
 

@@ -61,6 +61,9 @@ TEndButtons EndDealButtons(const TGameState& s) {
 void EndDeal(TGameState& s, int Seat, bool NoMove) {
   TGameEvents& ev = *s.Events;
   s.DealOver = true;
+  // "No move" can end the deal while the local player holds a picked card.
+  s.SelectedHandCard = 0;
+  s.SelectedCanTake = false;
   const TEndButtons buttons = EndDealButtons(s);
   ev.SetButton(7, TButtonCaption::NextGame, buttons.NextGame);
   ev.SetButton(8, TButtonCaption::ExitToMenu, buttons.ExitToMenu);

@@ -99,9 +99,21 @@ bool TForm1::PurpleScreen(bool table) const {
 
 void TForm1::LoadScreenBackground(bool table) {
   if (FSettings.MainMenuDesign == FSettings.TableDesign) return;
-  FAssets->LoadTableBackground(FChoice, PurpleScreen(table));
+  LoadBackground(table);
   ReportMissingLibraries();
   FTableDirty = true;
+}
+
+void TForm1::LoadBackground(bool table) {
+  const bool purple = PurpleScreen(table);
+  if (!FAssets->LoadTableBackground(FChoice, purple) && purple &&
+      !FOpener(DialogGraphicsLibrary)) {
+    // Without the dialog graphics library there is no purple design: the customizable one
+    // stays, so its attention box is not shown again at every change of screen.
+    FSettings.PurpleDesign = false;
+    FSettings.MainMenuDesign = 0;
+    FSettings.TableDesign = 0;
+  }
 }
 
 TDialogContext TForm1::DialogContext() {
@@ -125,10 +137,11 @@ void TForm1::DialogLibraryMissing() {
 
 TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QWidget* parent)
     : QWidget(parent), FDialogs(std::move(dialogs)) {
+  FOpener = [](std::string_view file) { return OpenResourceLibrary(file); };
   FCursors = std::make_unique<TOwnCursors>();
   FCursors->Load(own);  // a cursor missing from the archive leaves the system's
-  FAssets = std::make_unique<TAssets>(
-      std::move(own), [](std::string_view file) { return OpenResourceLibrary(file); });
+  FAssets = std::make_unique<TAssets>(std::move(own),
+                                      [this](std::string_view file) { return FOpener(file); });
   const TAssets* assets = FAssets.get();
   TQelCardsButton::SetDefaultPictures([assets](std::string_view n) { return assets->Picture(n); });
   FFirework = std::make_unique<TFirework>();
@@ -136,7 +149,7 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   FGifRecorder = std::make_unique<TGifRecorder>([this] { return CaptureGifFrame(); },
                                                 std::filesystem::path(RecordDirs().ProgramDir));
   FPictures = std::make_unique<TWindowPictures>(*FAssets);
-  FSound = std::make_unique<TWindowSound>(*FAssets, this);
+  FSound = std::make_unique<TWindowSound>(*FAssets, FOpener, this);
   FDialogSounds = std::make_unique<TWindowDialogSounds>(*this);
   FDialogPictures = std::make_unique<TAssetDialogPictures>(*FAssets);
   FDialogs->Context = [this] { return DialogContext(); };
@@ -155,6 +168,11 @@ void TForm1::SetSilent(bool silent) {
   FSilent = silent;
   FSound->SetSilent(silent);
   if (silent && FMusic) FMusic->SetMusic(false);
+}
+
+void TForm1::SetLibraries(TLibraryOpener opener) {
+  FOpener = std::move(opener);
+  FSound->SetOpener(FOpener);
 }
 
 void TForm1::FormCreate() {
@@ -210,7 +228,8 @@ void TForm1::FirstPaint() {
   const std::string anonymous = Text(Words::MrX, LanguageEnglish);
   FSettings = LoadSettings(SettingsPath(FDirs), anonymous).Settings;
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
-  SetLanguage(FSettings.Language);
+  // A stored language without tables (10..20) speaks English, and the options say so.
+  SetLanguage(InterfaceLanguage(FSettings.Language));
   setWindowTitle(WordText(Words::GameName));
   SetInfoBalloonFontFace(QString::fromStdString(FSettings.FontName[1]));
   ApplyCursors();
@@ -219,6 +238,7 @@ void TForm1::FirstPaint() {
   const auto local = ReadClubFile(FLocalClub.Path);
   const bool makersEdition = local && (*local)[16].substr(6, 3) == ReservedEditionLabel;
   if (!makersEdition) {
+    if (FMusic) FMusic->RemoveMusicFile();
     const TWriteOutcome saved = SaveSettings(SettingsPath(FDirs), FSettings, FClubBad);
     if (!saved.Ok && !saved.Skipped) ShowRecordsMessage(saved.Message);
   }
@@ -254,10 +274,16 @@ void TForm1::ApplyWindowSize() {
   FChoice.CardMode = slot.CardMode;
   FChoice.SmallWindow = FScale.IsSmallWindow();
   FChoice.TableSize = QSize(FScale.TableWidth, FScale.TableHeight);
-  const TWaitCursor wait(OwnCursorsFor(TCursorRole::Wait));
-  FAssets->LoadCardFaces(FChoice);
-  FAssets->LoadTableBackground(FChoice, PurpleScreen(FState.GameRunning && !FMenuShown));
+  {
+    const TWaitCursor wait(OwnCursorsFor(TCursorRole::Wait));
+    FAssets->LoadCardFaces(FChoice);
+    LoadBackground(FState.GameRunning && !FMenuShown);
+  }
   ReportMissingLibraries();
+  ApplyPictures();
+}
+
+void TForm1::ApplyPictures() {
   FSettings.CardSet = static_cast<uint8_t>(FChoice.CardSet);
   FSettings.DeckBack = static_cast<uint8_t>(FChoice.DeckBack);
   FSettings.Background = FChoice.Background;
@@ -431,6 +457,18 @@ void TForm1::LeaveTitle() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (FBusyDepth > 0) {
+    // A card flight, the capture's hold, a synchronous sound or a dialog of a command is
+    // running: the move finishes first, then the request is answered as usual.
+    event->ignore();
+    if (FDeferredClose == nullptr) {
+      FDeferredClose = new QTimer(this);
+      FDeferredClose->setInterval(20);
+      connect(FDeferredClose, &QTimer::timeout, this, [this] { AnswerDeferredClose(); });
+    }
+    FDeferredClose->start();
+    return;
+  }
   if (FormCloseQuery()) {
     event->accept();
   } else {
@@ -438,7 +476,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
 }
 
+void TForm1::AnswerDeferredClose() {
+  if (FBusyDepth > 0) return;
+  FDeferredClose->stop();
+  close();
+}
+
 bool TForm1::FormCloseQuery() {
+  if (FDeferredClose != nullptr) FDeferredClose->stop();  // this is the answer
   if (FStopped) return true;
   TBusy busy(FBusyDepth);
   const bool inGame = !FTitleShown && !FMenuShown;
@@ -450,6 +495,7 @@ bool TForm1::FormCloseQuery() {
   SaveGifRecording();
   CloseHintBalloons();
   if (!FFirstPaintPending) {
+    if (FMusic) FMusic->RemoveMusicFile();
     const TWriteOutcome saved = SaveSettings(SettingsPath(FDirs), FSettings, FClubBad);
     if (!saved.Ok && !saved.Skipped) ShowRecordsMessage(saved.Message);
   }

@@ -127,6 +127,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   int FlightFrames() const { return FFlightFrames; }
   // Tests: no sound and no wait at all (holds, flights' pauses).
   void SetSilent(bool silent);
+  // Tests: where the resource libraries come from (default: the program's folders).
+  void SetLibraries(TLibraryOpener opener);
   // The client area of the full-screen window size (default: the screen's).
   void SetFullScreenClient(QSize size) { FFullScreenClient = size; }
   // Applies WindowSize: scales, card slot, pictures, the table view.
@@ -200,6 +202,13 @@ class TForm1 : public QWidget, public TOptionsHost {
   };
 
   std::unique_ptr<TGameEvents> MakeEvents();
+  // Reads the chosen member's row (slot 1..5) or takes the newcomer's answer (slot 6) into the
+  // session; false, after the club file's message, when the row cannot be read any more.
+  bool BeginSession(int slot, const TWelcomeAnswer& answer);
+  // The table background for the screen; a purple design whose library is missing is cleared.
+  void LoadBackground(bool table);
+  // A close request that came while a step was running is answered once it is done.
+  void AnswerDeferredClose();
   void FormCreate();
   void FirstPaint();
   bool FormCloseQuery();
@@ -230,8 +239,11 @@ class TForm1 : public QWidget, public TOptionsHost {
   void ApplyCaptions();
   // The firework at the pointer after a button press (SaluteButtons).
   void SaluteButton();
-  // Loads the deck, backs and background of the settings; false when a library was missing.
-  bool ReloadPictures();
+  // The loaded pictures and their fall-backs into the settings, the table laid out for them.
+  void ApplyPictures();
+  // The deck (or only the backs) of the settings loaded; false when the one asked for fell
+  // back because its library is missing (whose attention box is shown).
+  bool ReloadCards(bool faces);
   void StartGifRecording();
   void SaveGifRecording();
   QImage CaptureGifFrame();
@@ -265,6 +277,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   QColor BaseColour() const;
 
   std::unique_ptr<TWindowDialogs> FDialogs;
+  TLibraryOpener FOpener;
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;
@@ -294,7 +307,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   TTableTexts FTexts;
   TFlightPace FPace;
   QSize FFullScreenClient;
-  TWelcomeAnswer FWelcome;  // the newcomer's name and password for the session's start
+  int32_t FStartDealNo = 0;  // the session's counters, read when the player was chosen
+  int32_t FStartBaseScore = 0;
   std::string FLastName;    // cp1251: the newcomer proposed in the welcome dialog
   QString FCursorArea;
   QImage FTitleImage;
@@ -316,6 +330,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   bool FPlateHintShown = false;    // a plate's hint
   QWidget* FDealAnchor = nullptr;  // the deal picture's place, where its balloon points
   int FBusyDepth = 0;
+  QTimer* FDeferredClose = nullptr;  // polls for the end of the step a close request waits for
   int FTitleTicks = 0;
   TTitleRing FTitleRing;
   TButtonCaption FButton7Caption = TButtonCaption::ToBegin;

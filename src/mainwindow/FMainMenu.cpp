@@ -365,14 +365,33 @@ void TForm1::MemberButtonClick(int slot) {
   PlaySound("WOpenFo");
   const TWelcomeAnswer answer = FDialogs->OpenWelcome(this, slot, clubPath, name);
   if (!answer.SetupDone) return;
-  FSession = TSession{};
-  FSession.PlayerSlot = slot;
-  FWelcome = answer;
+  if (!BeginSession(slot, answer)) return;
   if (slot == SlotNewcomer) {
     FLastName = answer.Name;
     FSettings.PlayerName = answer.Name;
   }
   StartNewGame();
+}
+
+bool TForm1::BeginSession(int slot, const TWelcomeAnswer& answer) {
+  TSession session;
+  TGameState counters;
+  if (slot == SlotNewcomer) {
+    StartNewcomerSession(session, counters, answer.Name, answer.Password);
+  } else {
+    // The file may have changed since the click (another copy of the game, an editor): a row
+    // that cannot be read any more must not start a session that would write a blank member.
+    const TClubFile& club = FState.NetGame ? FNetClub : FLocalClub;
+    const auto lines = ReadClubFile(club.Path);
+    if (!lines || !StartMemberSession(session, counters, *lines, slot)) {
+      ShowRecordsMessage(UnusableClubMessage(club.Path));
+      return false;
+    }
+  }
+  FSession = session;
+  FStartDealNo = counters.DealNo;
+  FStartBaseScore = counters.BaseScore;
+  return true;
 }
 
 void TForm1::BModeClick() {

@@ -8,6 +8,7 @@
 #include "UAssetNames.h"
 #include "UHintBalloon.h"
 #include "UStatusDecor.h"
+#include "UWaitCursor.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -86,41 +87,53 @@ void TForm1::OpenPassport() {
   FDialogs->ShowError(this, WordText(Words::NoConnect));
 }
 
-bool TForm1::ReloadPictures() {
-  TAssetChoice choice = FChoice;
-  choice.CardSet = FSettings.CardSet;
-  choice.DeckBack = FSettings.DeckBack;
-  choice.DeckAlwaysOne = FSettings.DeckAlwaysOne;
-  choice.Background = FSettings.Background;
-  choice.BackgroundColour = FSettings.BackgroundColour;
-  const bool faces = FAssets->LoadCardFaces(choice);
-  const bool background =
-      FAssets->LoadTableBackground(choice, PurpleScreen(FState.GameRunning && !FMenuShown));
-  // The dialog falls back by itself: no attention boxes while it is open.
-  const bool complete = FAssets->TakeMissing().empty();
-  FChoice = choice;
-  if (!faces || !background || !complete) return false;
-  ApplyWindowSize();
-  return true;
+bool TForm1::ReloadCards(bool faces) {
+  FChoice.CardSet = FSettings.CardSet;
+  FChoice.DeckBack = FSettings.DeckBack;
+  FChoice.DeckAlwaysOne = FSettings.DeckAlwaysOne;
+  const TAssetChoice wanted = FChoice;
+  {
+    const TWaitCursor wait(OwnCursorsFor(TCursorRole::Wait));
+    if (faces) {
+      FAssets->LoadCardFaces(FChoice);
+    } else {
+      FAssets->LoadCardBacks(FChoice);
+    }
+  }
+  // Only a library this choice needs is reported; the others play no part in it.
+  ReportMissingLibraries();
+  ApplyPictures();
+  return faces ? FChoice.CardSet == wanted.CardSet : FChoice.DeckBack == wanted.DeckBack;
 }
 
 bool TForm1::OnDeckChanged() {
-  return ReloadPictures();
+  return ReloadCards(true);
 }
 
 bool TForm1::OnBacksChanged() {
-  return ReloadPictures();
+  return ReloadCards(false);
 }
 
 bool TForm1::OnBackgroundChanged() {
-  return ReloadPictures();
+  FChoice.Background = FSettings.Background;
+  FChoice.BackgroundColour = FSettings.BackgroundColour;
+  const TAssetChoice wanted = FChoice;
+  LoadBackground(FState.GameRunning && !FMenuShown);
+  ReportMissingLibraries();
+  ApplyPictures();
+  return FChoice.Background == wanted.Background &&
+         FChoice.BackgroundColour == wanted.BackgroundColour;
 }
 
 bool TForm1::OnDesignChanged() {
   const bool purple =
       FSettings.MainMenuDesign == 1 || FSettings.TableDesign == 1 || FSettings.PurpleDesign;
+  // The dialog names the missing library itself.
   if (purple && !CheckLibraries().FGraphOptionsEnabled) return false;
-  return ReloadPictures();
+  LoadBackground(FState.GameRunning && !FMenuShown);
+  ReportMissingLibraries();
+  ApplyPictures();
+  return true;
 }
 
 void TForm1::OnFiguresHavePointsChanged() {
@@ -150,20 +163,20 @@ void TForm1::OnSaluteChanged() {
   // The firework asks the settings at every press.
 }
 
+// The samples are the pictures of the card mode in use: the other size may still hold the
+// faces of a deck loaded before the last change of window size.
 std::vector<QImage> TForm1::SampleCards() const {
+  const bool small = FChoice.CardMode == 1;
   std::vector<QImage> cards;
   for (const TCard card : {TCard{RankAce, SuitHearts}, TCard{RankKing, SuitDiamonds},
                            TCard{RankQueen, SuitClubs}, TCard{RankJack, SuitSpades}}) {
-    // The small window loads only the small faces: those are its samples.
-    const QImage large = FAssets->LargeFace(card);
-    cards.push_back(large.isNull() ? FPictures->SmallFace(card) : large);
+    cards.push_back(small ? FPictures->SmallFace(card) : FAssets->LargeFace(card));
   }
   return cards;
 }
 
 QImage TForm1::SampleBack() const {
-  const QImage large = FAssets->LargeBack();
-  return large.isNull() ? FPictures->SmallBack() : large;
+  return FChoice.CardMode == 1 ? FPictures->SmallBack() : FAssets->LargeBack();
 }
 
 QSize TForm1::ScreenSize() const {
@@ -180,7 +193,9 @@ std::string TForm1::LibraryWebFolder() const {
 }
 
 void TForm1::OnLibraryDownloaded(int) {
-  ReloadPictures();
+  // A library that came may be one a choice was missing, or the voices.
+  FSound->ReleaseVoices();
+  ApplyWindowSize();
 }
 
 void TForm1::StartGifRecording() {

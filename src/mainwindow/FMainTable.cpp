@@ -39,14 +39,10 @@ class TForm1::TWindowEvents : public TGameEvents {
  public:
   explicit TWindowEvents(TForm1& form) : F(form) {}
 
+  // The session began when the player was chosen (BeginSession), its row read then.
   void LoadCounters(TGameState& s) override {
-    const int slot = F.FSession.PlayerSlot;
-    if (slot >= 1 && slot <= 5) {
-      const auto lines = ReadClubFile(s.NetGame ? F.FNetClub.Path : F.FLocalClub.Path);
-      if (lines) StartMemberSession(F.FSession, s, *lines, slot);
-    } else if (slot == SlotNewcomer) {
-      StartNewcomerSession(F.FSession, s, F.FWelcome.Name, F.FWelcome.Password);
-    }
+    s.DealNo = F.FStartDealNo;
+    s.BaseScore = F.FStartBaseScore;
   }
   void DealLaidOut(const TGameState&) override {
     F.FTexts.OpenHands = false;

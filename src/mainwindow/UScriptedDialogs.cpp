@@ -10,6 +10,7 @@ TWelcomeAnswer TScriptedDialogs::OpenWelcome(QWidget*, int slot, const std::stri
                                              const std::string&) {
   Log.push_back("Welcome");
   Texts.push_back(QString::number(slot));
+  if (OnOpen) OnOpen("Welcome");
   if (Welcome.empty()) return {};
   TWelcomeAnswer answer = Welcome.front();
   Welcome.pop_front();
@@ -34,6 +35,7 @@ void TScriptedDialogs::ShowGameInformation(QWidget*, const TCount& count, const 
 
 bool TScriptedDialogs::Answer() {
   Log.push_back("Question");
+  if (OnOpen) OnOpen("Question");
   if (YesNo.empty()) return false;
   const bool answer = YesNo.front();
   YesNo.pop_front();

@@ -22,6 +22,9 @@ class TScriptedDialogs : public TWindowDialogs {
   std::vector<QString> Texts;
   // What the options dialog does while open (a person's changes through the host).
   std::function<void(TSettings&, TOptionsHost&)> Options;
+  // Called as the welcome dialog or a question opens, with its log name (a test looks at the
+  // window at that moment, or changes the files under it).
+  std::function<void(const std::string&)> OnOpen;
   TCount LastCount;
   TCycleEntry LastPlace;
   TPlaySituation LastSituation;  // of the last game information or end-of-game window

@@ -15,8 +15,8 @@ bool IsSynchronousSound(std::string_view name) {
   return false;
 }
 
-TWindowSound::TWindowSound(const TAssets& assets, QObject* parent)
-    : QObject(parent), FAssets(assets) {}
+TWindowSound::TWindowSound(const TAssets& assets, TLibraryOpener opener, QObject* parent)
+    : QObject(parent), FAssets(assets), FOpener(std::move(opener)) {}
 
 void TWindowSound::PlayResourceSound(std::string_view name, bool synchronous, bool enabled) {
   if (!enabled) return;
@@ -30,10 +30,7 @@ void TWindowSound::PlayResourceSound(std::string_view name, bool synchronous, bo
 }
 
 bool TWindowSound::SpeakCard(TCard card, bool synchronous) {
-  if (!FVoicesTried) {
-    FVoicesTried = true;
-    FVoices = OpenResourceLibrary(VoiceLibraryFile);
-  }
+  if (!FVoices) FVoices = FOpener(VoiceLibraryFile);
   if (!FVoices) return false;
   const std::string name = VoiceResourceName(card, Language());
   FLast = name;
@@ -42,6 +39,9 @@ bool TWindowSound::SpeakCard(TCard card, bool synchronous) {
     FOutput.Play(
         QByteArray(reinterpret_cast<const char*>(wav->data()), static_cast<qsizetype>(wav->size())),
         synchronous);
+  } else {
+    // A damaged or incomplete copy: the next card looks for the library again.
+    FVoices.reset();
   }
   return true;
 }

@@ -2,7 +2,9 @@
 // TWindowSound: the game's sounds and spoken card names as the main window plays them. Sounds
 // are WAV resources of the program's own archive, played asynchronously (cutting off the one
 // still playing) or synchronously (the window stays painted but takes no input meanwhile);
-// card names come from the voice library QelCVoice3.dll, opened once on first use and kept.
+// card names come from the voice library QelCVoice3.dll, opened on first use and kept; while
+// it cannot be opened it is looked for again at every card spoken (it may have been
+// downloaded meanwhile).
 // Everything obeys the enabled flag the caller passes (SoundOn); a missing sound or library
 // plays nothing and says nothing. Silent mode (tests) plays and waits for nothing at all.
 #include <QObject>
@@ -16,7 +18,10 @@ namespace dorvessa {
 bool IsSynchronousSound(std::string_view name);
 class TWindowSound : public QObject {
  public:
-  explicit TWindowSound(const TAssets& assets, QObject* parent = nullptr);
+  TWindowSound(const TAssets& assets, TLibraryOpener opener, QObject* parent = nullptr);
+  void SetOpener(TLibraryOpener opener) { FOpener = std::move(opener); }
+  // Lets go of the voice library, so that the next card spoken opens it anew.
+  void ReleaseVoices() { FVoices.reset(); }
   void SetSilent(bool silent) { FSilent = silent; }
   bool Silent() const { return FSilent; }
   void PlayResourceSound(std::string_view name, bool synchronous, bool enabled);
@@ -28,8 +33,8 @@ class TWindowSound : public QObject {
  private:
   const TAssets& FAssets;
   TSoundOutput FOutput;
+  TLibraryOpener FOpener;
   std::optional<TResourceLibrary> FVoices;
-  bool FVoicesTried = false;
   bool FSilent = false;
   std::string FLast;
 };

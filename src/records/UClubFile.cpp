@@ -79,12 +79,20 @@ bool HasRefusingAttributes(const std::string& path) {
 
 }  // namespace
 
+TRecordsMessage UnusableClubMessage(const std::string& path) {
+  TRecordsMessage message;
+  message.Word(FileExists(path) ? TRecordsWord::IncorrectFile : TRecordsWord::CantFindFile)
+      .Text(" \"")
+      .Path(path)
+      .Text("\"!");
+  return message;
+}
+
 TClubCheck CheckClubFile(TClubFile& file, bool strict, bool structureWrong) {
   TClubCheck check;
-  const std::string quoted = " \"" + file.Path + "\"";
   if (!FileExists(file.Path)) {
     check.Missing = true;
-    check.Message.Word(TRecordsWord::CantFindFile).Text(quoted + "!");
+    check.Message = UnusableClubMessage(file.Path);
     return check;
   }
   bool good = false;
@@ -96,7 +104,7 @@ TClubCheck CheckClubFile(TClubFile& file, bool strict, bool structureWrong) {
   if (!good) {
     if (strict) {
       check.Corrupt = true;
-      check.Message.Word(TRecordsWord::IncorrectFile).Text(quoted + "!");
+      check.Message = UnusableClubMessage(file.Path);
     }
     return check;
   }
@@ -105,7 +113,9 @@ TClubCheck CheckClubFile(TClubFile& file, bool strict, bool structureWrong) {
     file.Writable = false;
     check.Message.IsError = false;
     check.Message.Word(TRecordsWord::TheFile)
-        .Text(quoted + " ")
+        .Text(" \"")
+        .Path(file.Path)
+        .Text("\" ")
         .Word(TRecordsWord::HasIncorrectAttributes)
         .Text("\n")
         .Word(TRecordsWord::ProgramWillBeIncorrect);
@@ -126,7 +136,10 @@ TWriteOutcome WriteClubFile(const TClubFile& file, TClubLines lines) {
       for (char& c : line) c = (c == '\r' || c == '\n') ? ' ' : c;
     }
     SealClubLines(lines);
-    if (WriteFileAtomic(file.Path, JoinLines(lines))) return outcome;
+    const std::string bytes = JoinLines(lines);
+    if (file.Write ? file.Write(file.Path, bytes) : WriteFileAtomic(file.Path, bytes)) {
+      return outcome;
+    }
   }
   outcome.Ok = false;
   outcome.Message.Word(TRecordsWord::DiskWriteError);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "URecordFiles.h"
 #include "URecordWords.h"
 
 namespace dorvessa {
@@ -43,6 +44,7 @@ TClubStructureCheck CheckClubFileStructure(const std::string& path);
 struct TClubFile {
   std::string Path;
   bool Writable = true;
+  TFileWriter Write = nullptr;  // null: WriteFileAtomic
 };
 
 struct TClubCheck {
@@ -53,6 +55,9 @@ struct TClubCheck {
   TRecordsMessage Message;  // error (missing, corrupt) or warning (attributes); may be empty
 };
 TClubCheck CheckClubFile(TClubFile& file, bool strict, bool structureWrong);
+// The message of a club file that cannot be used: "Can`t find the file" when it is gone, else
+// "The incorrect file", each with the path in quotes and "!".
+TRecordsMessage UnusableClubMessage(const std::string& path);
 
 // The 17 lines of a file that has the structure; nothing otherwise.
 std::optional<TClubLines> ReadClubFile(const std::string& path);

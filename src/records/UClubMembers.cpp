@@ -59,21 +59,24 @@ TWriteOutcome RemoveMember(const TClubFile& file, int slot) {
 }
 
 TInsertResult InsertMember(const TClubFile& file, std::string row, bool cycleComplete) {
+  return MoveMember(file, 0, std::move(row), cycleComplete);
+}
+
+TInsertResult MoveMember(const TClubFile& file, int slot, std::string row, bool cycleComplete) {
   TInsertResult result;
   auto lines = ReadClubFile(file.Path);
   if (!lines) {
     result.Outcome = ReadFailure();
     return result;
   }
+  RemoveMemberLines(*lines, slot);
   row = PadRight(row, MemberRowLength);
   if (cycleComplete) {
     result.Cycle = EnterCycle(*lines, row);
-    result.Outcome = WriteClubFile(file, *lines);
     row.replace(38, 6, "     0");
   }
   result.Slot = EnterMember(*lines, row);
-  const TWriteOutcome second = WriteClubFile(file, std::move(*lines));
-  if (result.Outcome.Ok) result.Outcome = second;
+  result.Outcome = WriteClubFile(file, std::move(*lines));
   return result;
 }
 

@@ -32,6 +32,10 @@ struct TInsertResult {
 };
 // `row` is the 59-character member row; `cycleComplete` is CycleComplete of the session.
 TInsertResult InsertMember(const TClubFile& file, std::string row, bool cycleComplete);
+// The end of a member's session: the row of `slot` (1..5; any other slot removes nothing) is
+// removed and `row` inserted as InsertMember does, in one write of the file, so that a failed
+// write leaves the old profile in place instead of losing it.
+TInsertResult MoveMember(const TClubFile& file, int slot, std::string row, bool cycleComplete);
 
 // "To change a name": the member row of `slot` gets the new name and the coded new password
 // and is entered again by its rating, in one write. Slot is the row's place afterwards (the old

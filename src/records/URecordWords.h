@@ -69,11 +69,13 @@ constexpr TRecordsWordRow WordRowOf(TRecordsWord word) {
   return {};
 }
 
-// One piece of a message: a word-table row, or literal text (a path, a number, a separator).
+// One piece of a message: a word-table row, literal cp1251 text (a number, a separator), or a
+// path as the file system names it (its bytes are not cp1251 but the file system's encoding).
 struct TMessagePart {
   bool IsWord = false;
   TRecordsWord Word = TRecordsWord::CantFindFile;
   std::string Literal;
+  bool IsPath = false;
 };
 
 // A message for a message box: its parts joined in order; LineBreak parts are literal "\n".
@@ -82,11 +84,15 @@ struct TRecordsMessage {
   bool IsError = true;  // error box; false for a warning
 
   TRecordsMessage& Word(TRecordsWord w) {
-    Parts.push_back({true, w, {}});
+    Parts.push_back({true, w, {}, false});
     return *this;
   }
   TRecordsMessage& Text(std::string text) {
-    Parts.push_back({false, TRecordsWord::CantFindFile, std::move(text)});
+    Parts.push_back({false, TRecordsWord::CantFindFile, std::move(text), false});
+    return *this;
+  }
+  TRecordsMessage& Path(std::string path) {
+    Parts.push_back({false, TRecordsWord::CantFindFile, std::move(path), true});
     return *this;
   }
   bool Empty() const { return Parts.empty(); }

@@ -118,11 +118,10 @@ TSessionEnd RecordSessionEnd(TSession& session, const TGameState& s, const TClub
   end.History = AppendHistory(programDir, ClubBaseName(club.Path),
                               SessionHistoryRecord(session, s, seatNames), when);
   session.CycleComplete = s.DealNo % CycleLength == 0;
-  if (session.PlayerSlot >= 1 && session.PlayerSlot <= 5) {
-    end.Club = RemoveMember(club, session.PlayerSlot);
-  }
-  TInsertResult inserted = InsertMember(club, row, session.CycleComplete);
-  if (end.Club.Ok) end.Club = inserted.Outcome;
+  // A member leaves its slot and enters by its new rating in one write: a failed write keeps
+  // the old row instead of losing the profile.
+  TInsertResult inserted = MoveMember(club, session.PlayerSlot, row, session.CycleComplete);
+  end.Club = inserted.Outcome;
   end.Place = inserted.Cycle;
   end.Slot = inserted.Slot;
   return end;

@@ -78,6 +78,11 @@ const TLanguageInfo& LanguageInfo(int language);
 // The current language (0..9, default 0). SetLanguage ignores a value outside 0..9.
 int Language();
 void SetLanguage(int language);
+// The language the interface speaks for a stored language index: the index itself for 0..9;
+// English for any other (the settings keep 10..20, which have no word tables).
+constexpr int InterfaceLanguage(int stored) {
+  return stored >= 0 && stored < LanguageCount ? stored : LanguageEnglish;
+}
 
 // The row's text in the current language, or in the given one (English for an index outside
 // 0..9); an empty text for a row the data does not hold.

@@ -1,8 +1,9 @@
 // The players on a real (silent) audio device: synchronous sounds last about their length and
-// never hang; asynchronous ones return at once; the music file is written once.
+// never hang; asynchronous ones return at once; the music file is the user's own.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -59,32 +60,53 @@ class TestAudioOutput : public QObject {
     QVERIFY(!out.Play(QByteArray(), true));
     QVERIFY(t.elapsed() < 100);
   }
-  void MusicFileIsWrittenOnce() {
-    QTemporaryDir dir;
-    qputenv("TMPDIR", dir.path().toUtf8());
+  // The music file lives in the user's own runtime folder under a name of its own: a file
+  // left in the shared temporary folder under the old fixed name, or one in the runtime
+  // folder, is never read; two players never share a file; removing it keeps the music.
+  void MusicFileIsTheUsersOwnAndNeverTrusted() {
+    QTemporaryDir temp;
+    QTemporaryDir runtime;
+    qputenv("TMPDIR", temp.path().toUtf8());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                      QFile::ExeOwner));
+    for (const QString& planted :
+         {temp.filePath("temp68_25.mid"), runtime.filePath("temp68_25.mid")}) {
+      QFile other(planted);
+      QVERIFY(other.open(QIODevice::WriteOnly));
+      other.write("another user's song");
+    }
     const std::vector<uint8_t> midi = test::TinyMidi({60, 62}, 200);
     const QByteArray song(reinterpret_cast<const char*>(midi.data()),
                           static_cast<qsizetype>(midi.size()));
     TMusicPlayer player;
-    QCOMPARE(TMusicPlayer::MusicFileName(), dir.filePath("temp68_25.mid"));
+    TMusicPlayer second;
     QVERIFY(player.PrepareMusic(song));
-    QVERIFY(player.PrepareMusic(QByteArray("another song")));  // found, not written again
-    QFile file(TMusicPlayer::MusicFileName());
+    QVERIFY(second.PrepareMusic(song));
+    const QString path = player.MusicFileName();
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
+    QVERIFY(path != runtime.filePath("temp68_25.mid"));
+    QVERIFY(path != second.MusicFileName());
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), song);
+    QCOMPARE(file.permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    for (const QString& planted :
+         {temp.filePath("temp68_25.mid"), runtime.filePath("temp68_25.mid")}) {
+      QFile other(planted);
+      QVERIFY(other.open(QIODevice::ReadOnly));
+      QCOMPARE(other.readAll(), QByteArray("another user's song"));
+    }
     player.SetMusic(true);
+    QCOMPARE(player.Playing(), TSoundOutput::HaveDevice());
+    player.RemoveMusicFile();  // the settings are saved
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(player.MusicFileName().isEmpty());
     QCOMPARE(player.Playing(), TSoundOutput::HaveDevice());
     player.SetMusic(false);
     QVERIFY(!player.Playing());
 
-    QFile blocker(dir.filePath("blocker"));  // a file where the folder should be
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    qputenv("TMPDIR", blocker.fileName().toUtf8());
-    TMusicPlayer broken;
-    QVERIFY(!broken.PrepareMusic(song));
-    broken.SetMusic(true);
-    QVERIFY(!broken.Playing());
+    qunsetenv("XDG_RUNTIME_DIR");
   }
 };
 

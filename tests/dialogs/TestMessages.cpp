@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "DialogTestKit.h"
+#include "UClubFile.h"
 #include "UDialogMessages.h"
 #include "UQelCardsButton.h"
+#include "UWordsRows.h"
 
 namespace dorvessa {
 namespace {
@@ -44,10 +49,14 @@ TEST_F(MessagesTest, TextsJoinedAsTheGameWordsThem) {
             "Your name and/or the password were successfully changed!\nNew name: Olga");
 }
 
-TEST_F(MessagesTest, RecordsMessagesJoinWordsAndCp1251Parts) {
+// Texts of the records are cp1251; a path is shown as the file system names it, so a home
+// folder with letters outside ASCII reads right in the message.
+TEST_F(MessagesTest, RecordsMessagesJoinWordsCp1251TextsAndPaths) {
   TRecordsMessage missing;
-  missing.Word(TRecordsWord::CantFindFile).Text(" \"/tmp/\xCA\xEB\xF3\xE1.clb\"!");
-  EXPECT_EQ(RecordsMessageText(missing), QStringLiteral("Can`t find the file \"/tmp/Клуб.clb\"!"));
+  missing.Word(TRecordsWord::CantFindFile).Text(" \"").Path("/home/J\xC3\xBCrgen/\xD0\x9A.clb");
+  missing.Text("\" \xB9");
+  EXPECT_EQ(RecordsMessageText(missing),
+            QStringLiteral("Can`t find the file \"/home/Jürgen/К.clb\" №"));
 
   TRecordsMessage attributes;
   attributes.IsError = false;
@@ -60,6 +69,20 @@ TEST_F(MessagesTest, RecordsMessagesJoinWordsAndCp1251Parts) {
   EXPECT_EQ(RecordsMessageText(attributes),
             QStringLiteral("Файл \"a.clb\" имеет неверные атрибуты!\n"
                            "Программа будет работать неправильно!"));
+}
+
+// The club file's messages name its path as the file system does, also in a home folder
+// whose name has letters outside ASCII.
+TEST_F(MessagesTest, ClubFileMessagesShowThePathAsItIs) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString folder = home.filePath(QStringLiteral("Jürgen Łódź Клуб"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = folder + QStringLiteral("/Dorvessa4.clb");
+  TClubFile missing{QFile::encodeName(path).toStdString()};
+  const TClubCheck check = CheckClubFile(missing, true, false);
+  EXPECT_EQ(RecordsMessageText(check.Message),
+            WordText(Words::CantFindFile) + QStringLiteral(" \"") + path + QStringLiteral("\"!"));
 }
 
 TEST_F(MessagesTest, QuestionsAnswerYesOnlyWhenYesIsPressed) {

@@ -285,6 +285,34 @@ TEST_F(OptionsTest, PurpleNeedsTheGraphicsLibrary) {
   EXPECT_FALSE(form->DownloadButton(9)->isEnabled());
 }
 
+// The fireworks are drawn from the dialog graphics library: without it both boxes are off
+// and cannot be ticked; with it they keep the settings.
+TEST_F(OptionsTest, FireworksNeedTheGraphicsLibrary) {
+  for (const bool library : {true, false}) {
+    SCOPED_TRACE(library);
+    Host.GraphicsLibrary = library;
+    Settings.SaluteButtons = true;
+    Settings.SaluteCards = true;
+    auto form = Open();
+    for (QCheckBox* box : {form->SaluteButtonsBox(), form->SaluteCardsBox()}) {
+      EXPECT_EQ(box->isEnabled(), library);
+      EXPECT_EQ(box->isChecked(), library);
+    }
+    EXPECT_EQ(Settings.SaluteButtons, library);
+    EXPECT_EQ(Settings.SaluteCards, library);
+  }
+}
+
+// A stored language 10..20 has no word tables and the interface speaks English: the box says
+// English too, and the stored value stays until another language is chosen.
+TEST_F(OptionsTest, ALanguageWithoutTablesShowsAsEnglish) {
+  Settings.Language = 13;
+  auto form = Open();
+  EXPECT_EQ(form->LanguageBox()->currentIndex(), LanguageEnglish);
+  EXPECT_EQ(Settings.Language, 13);
+  EXPECT_TRUE(Host.Calls.empty());
+}
+
 TEST_F(OptionsTest, MissingDesignPicturesFallBackAndNameTheLibrary) {
   Host.RefuseDesign = true;
   Settings.AuxDesign = 3;

@@ -88,6 +88,39 @@ TEST(HumanInput, TableButtonsFollowTheDeal) {
   EXPECT_FALSE(PressToBegin(s));
 }
 
+// A picked card belongs to the deal it was picked in: a new deal, a new game (after one was
+// left through the menu) and a deal ended by "No move" all start without one, so no stale
+// pick can later play a card to the centre that captures nothing.
+TEST(HumanInput, NoPickedCardOutlivesItsDeal) {
+  struct TCase {
+    const char* Name;
+    void (*End)(TGameState&);
+  };
+  const TCase cases[] = {
+      {"next deal", [](TGameState& s) { StartDeal(s, true); }},
+      {"new game after leaving", [](TGameState& s) { StartDeal(s, false); }},
+      {"no move", [](TGameState& s) { Timer1Tick(s); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // A full table that seat 4's five cannot capture, and nothing free to lay it on.
+    TGameState s = HumanToMove({"5h", "9s"}, {"2d", "2c", "Kh", "Kd", "Kc", "Ks", "Qh", "Qd"});
+    s.ReseedFromClock = false;
+    s.DealNo = 3;
+    ASSERT_TRUE(PickHandCard(s, 1));
+    ASSERT_EQ(s.SelectedHandCard, 1);
+    c.End(s);
+    EXPECT_EQ(s.SelectedHandCard, 0);
+    EXPECT_FALSE(s.SelectedCanTake);
+    if (s.DealOver) continue;
+    // The next deal: nothing is raised, the centre refuses a click until a card is picked.
+    s.PlayPhase = 2;
+    s.Turn = LocalSeat;
+    EXPECT_EQ(TableClickAt(s, CentreSlot), TTableClick::None);
+    EXPECT_TRUE(HandClickAccepted(s, 2));
+  }
+}
+
 // A scripted player who plays the computer's choices through the same calls as the mouse
 // ends a 20-deal game exactly as the simulator does on the same decks.
 TEST(HumanInput, ScriptedPlayerPlaysAWholeGame) {

@@ -109,9 +109,12 @@ TEST_F(ClubFile, MissingAndCorruptFilesGiveTheirMessages) {
   const TClubCheck m = CheckClubFile(missing, true, false);
   EXPECT_FALSE(m.Usable);
   EXPECT_TRUE(m.Missing);
-  ASSERT_EQ(m.Message.Parts.size(), 2u);
+  ASSERT_EQ(m.Message.Parts.size(), 4u);
   EXPECT_EQ(m.Message.Parts[0].Word, TRecordsWord::CantFindFile);
-  EXPECT_EQ(m.Message.Parts[1].Literal, " \"" + missing.Path + "\"!");
+  EXPECT_EQ(m.Message.Parts[1].Literal, " \"");
+  EXPECT_TRUE(m.Message.Parts[2].IsPath);  // the file system's name, not cp1251 text
+  EXPECT_EQ(m.Message.Parts[2].Literal, missing.Path);
+  EXPECT_EQ(m.Message.Parts[3].Literal, "\"!");
 
   TClubLines lines = InitialClubLines(false);
   lines[6][0] = 'X';  // a name changed in a text editor
@@ -137,10 +140,11 @@ TEST_F(ClubFile, ReadOnlyFileWarnsAndIsNeverWritten) {
   EXPECT_TRUE(check.Usable);
   EXPECT_FALSE(file.Writable);
   EXPECT_FALSE(check.Message.IsError);
-  ASSERT_EQ(check.Message.Parts.size(), 5u);
+  ASSERT_EQ(check.Message.Parts.size(), 7u);
   EXPECT_EQ(check.Message.Parts[0].Word, TRecordsWord::TheFile);
-  EXPECT_EQ(check.Message.Parts[2].Word, TRecordsWord::HasIncorrectAttributes);
-  EXPECT_EQ(check.Message.Parts[4].Word, TRecordsWord::ProgramWillBeIncorrect);
+  EXPECT_TRUE(check.Message.Parts[2].IsPath);
+  EXPECT_EQ(check.Message.Parts[4].Word, TRecordsWord::HasIncorrectAttributes);
+  EXPECT_EQ(check.Message.Parts[6].Word, TRecordsWord::ProgramWillBeIncorrect);
 
   TClubLines changed = InitialClubLines(false);
   changed[0] = BuildMemberRow("Eve", 1.0, 3, 3, EncodePassword(""));

@@ -157,6 +157,40 @@ TEST_F(SessionEnd, MemberMovesByRatingAndCycleIsRecorded) {
   EXPECT_EQ(HistoryRows(history)[0].Rating, "     10,00");
 }
 
+// The end of a session writes the club file once. A writer that refuses the first write
+// leaves the old file (the profile where it was); one that refuses only later writes never
+// comes into play, so the member is moved, never dropped between a removal and an insertion.
+TEST_F(SessionEnd, AFailedWriteNeverLosesTheProfile) {
+  struct TCase {
+    int FailFrom;  // the first write the writer refuses (1-based)
+    bool Moved;
+  };
+  for (const TCase c : {TCase{1, false}, TCase{2, true}}) {
+    SCOPED_TRACE(c.FailFrom);
+    const std::string eve = BuildMemberRow("Eve", 1.0, 19, 80, EncodePassword("x"));
+    StartSecond(BuildMemberRow("Top", 5.0, 100, 0, EncodePassword("")), eve);
+    const std::string before = *ReadFileBytes(FClub.Path);
+    int writes = 0;
+    FClub.Write = [&](const std::string& path, std::string_view bytes) {
+      return ++writes < c.FailFrom && WriteFileAtomic(path, bytes);
+    };
+    const TSessionEnd end = EndAt(20, 181);
+    EXPECT_EQ(end.Club.Ok, c.Moved);
+    const TClubLines after = *ReadClubFile(FClub.Path);
+    if (c.Moved) {
+      EXPECT_EQ(after[0].substr(0, 3), "Eve");
+      EXPECT_EQ(after[1].substr(0, 3), "Top");
+      EXPECT_EQ(after[5], BuildCycleRow("Eve", 261));
+    } else {
+      EXPECT_EQ(*ReadFileBytes(FClub.Path), before);
+      EXPECT_EQ(after[1], eve);
+      ASSERT_FALSE(end.Club.Message.Parts.empty());
+      EXPECT_EQ(end.Club.Message.Parts[0].Word, TRecordsWord::DiskWriteError);
+    }
+    FClub.Write = nullptr;
+  }
+}
+
 TEST_F(SessionEnd, RenamedMemberIsFollowedToItsNewSlot) {
   // Equal ratings: the renamed row is entered as the newer one and moves above "Ann". Ending
   // the session by the old slot would then remove Ann's row.

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "UMidiRender.h"
 #include "UWavFile.h"
@@ -13,33 +14,42 @@ TMusicPlayer::TMusicPlayer(QObject* parent) : QObject(parent) {
   connect(&FOutput, &TSoundOutput::Finished, this, &TMusicPlayer::Loop);
 }
 
-QString TMusicPlayer::MusicFileName() {
-  return QDir(QDir::tempPath()).filePath(QStringLiteral("temp68_25.mid"));
+TMusicPlayer::~TMusicPlayer() {
+  RemoveMusicFile();
 }
 
 bool TMusicPlayer::PrepareMusic(const QByteArray& midiSong) {
-  const QString path = MusicFileName();
-  if (!QFile::exists(path)) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(midiSong) != midiSong.size() ||
-        !file.commit()) {
-      return false;
-    }
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray midi = file.readAll();
-  const TMidiRenderResult song =
-      RenderMidi(std::span(reinterpret_cast<const uint8_t*>(midi.constData()),
-                           static_cast<std::size_t>(midi.size())),
-                 DefaultSoundFont());
+  RemoveMusicFile();
   FRendered.clear();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) return false;
+  // Created exclusively, readable by the user only: an existing file is never taken over.
+  QTemporaryFile file(QDir(folder).filePath(QStringLiteral("temp68_25-XXXXXX.mid")));
+  file.setAutoRemove(false);
+  if (!file.open()) return false;
+  FPath = file.fileName();
+  if (file.write(midiSong) != midiSong.size() || !file.flush()) {
+    file.close();
+    RemoveMusicFile();
+    return false;
+  }
+  file.close();
+  const TMidiRenderResult song =
+      RenderMidi(std::span(reinterpret_cast<const uint8_t*>(midiSong.constData()),
+                           static_cast<std::size_t>(midiSong.size())),
+                 DefaultSoundFont());
   if (song.Error.empty() && !song.Samples.empty()) {
     const std::vector<uint8_t> wav = MakeWav(song.Samples, 2, MidiSampleRate);
     FRendered =
         QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size()));
   }
   return true;
+}
+
+void TMusicPlayer::RemoveMusicFile() {
+  if (FPath.isEmpty()) return;
+  QFile::remove(FPath);
+  FPath.clear();
 }
 
 void TMusicPlayer::SetMusic(bool on) {
