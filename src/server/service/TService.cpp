@@ -124,6 +124,7 @@ bool TService::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
   socket->setProperty("dvBytes", 0);
   QByteArray name = "-";
   const TReply reply = Dispatch(request, name);
+  FDb.FinishAll();
   auto responder = makeResponder(request, socket);
   responder.write(reply.Body, reply.ContentType,
                   static_cast<QHttpServerResponder::StatusCode>(reply.Status));

@@ -60,6 +60,8 @@ const char* const SchemaV1[] = {
 }  // namespace
 
 TServiceDb::~TServiceDb() {
+  FPrepared.clear();
+  FFailed = QSqlQuery();
   if (FName.isEmpty()) return;
   FDb.close();
   FDb = QSqlDatabase();
@@ -116,19 +118,36 @@ bool TServiceDb::Open(const QString& url, const QString& dataDir, QString& error
   return Migrate(error);
 }
 
-QSqlQuery TServiceDb::Run(const QString& sql, const QVariantList& values) {
-  QSqlQuery q(FDb);
-  q.setForwardOnly(true);
-  if (!q.prepare(sql)) return q;
-  for (const QVariant& v : values) q.addBindValue(v);
-  q.exec();
+QSqlQuery& TServiceDb::Run(const QString& sql, const QVariantList& values) {
+  // Each statement is prepared once per connection (on PostgreSQL a prepare is a round trip
+  // of its own) and run again with new values.
+  auto it = FPrepared.find(sql);
+  if (it == FPrepared.end()) {
+    QSqlQuery q(FDb);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+      FFailed = std::move(q);
+      return FFailed;
+    }
+    it = FPrepared.emplace(sql, std::move(q)).first;
+  }
+  QSqlQuery& q = it->second;
+  q.finish();
+  for (qsizetype i = 0; i < values.size(); ++i) q.bindValue(static_cast<int>(i), values[i]);
+  if (!q.exec() && !FDb.isOpen()) FPrepared.clear();
   return q;
 }
 
+void TServiceDb::FinishAll() {
+  for (auto& [sql, query] : FPrepared) query.finish();
+}
+
 qint64 TServiceDb::Scalar(const QString& sql, const QVariantList& values, qint64 fallback) {
-  QSqlQuery q = Run(sql, values);
-  if (!q.isActive() || !q.next() || q.value(0).isNull()) return fallback;
-  return q.value(0).toLongLong();
+  QSqlQuery& q = Run(sql, values);
+  qint64 value = fallback;
+  if (q.isActive() && q.next() && !q.value(0).isNull()) value = q.value(0).toLongLong();
+  q.finish();
+  return value;
 }
 
 int TServiceDb::SchemaVersion() {
