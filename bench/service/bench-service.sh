@@ -37,7 +37,8 @@ echo "== $label, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rss() { awk '/VmRSS/ {print $2 " kB"}' "/proc/$pid/status"; }
 if [ -n "${SOAK:-}" ]; then
   echo "memory at start: $(rss)"
-  wrk -t2 -c8 -d"${SOAK}s" -s "$here/soak.lua" "$url" >"$work/wrk.txt" &
+  # One connection per thread, so that each answer is counted for the request it answers.
+  wrk -t4 -c4 -d"${SOAK}s" -s "$here/soak.lua" "$url" >"$work/wrk.txt" &
   wrk_pid=$!
   while kill -0 $wrk_pid 2>/dev/null; do sleep 30; echo "memory: $(rss)"; done
   wait $wrk_pid
