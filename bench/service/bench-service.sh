@@ -49,7 +49,10 @@ if [ -n "${SOAK:-}" ]; then
   deals=$(post /statistics "gid=68" | cut -d' ' -f5)
   echo "records confirmed $((posted + 40)), stored $count; reports confirmed $reports, deals counted $deals (4 each: $((reports * 4)))"
   echo "memory at end: $(rss)"
-  [ "$count" -eq $((posted + 40)) ] && [ "$deals" -eq $((reports * 4)) ] || { echo "LOST WRITES"; exit 1; }
+  # A write may be stored without its answer being counted (in flight when wrk stops), never
+  # the other way round.
+  [ "$count" -ge $((posted + 40)) ] && [ "$deals" -ge $((reports * 4)) ] || { echo "LOST WRITES"; exit 1; }
+  echo "no lost write"
   exit 0
 fi
 run() {
