@@ -142,7 +142,13 @@ TReply QelsSave(TRequestContext& c, const TForm& f) {
       c.Db.Rollback();
       return Refuse(TRefusal::NoPrize);
     }
-    c.Db.Run("UPDATE game_records SET prize = 0 WHERE nick_key = ?", {Text(key)});
+    // Claimed once even by two instances at the same moment: only one of them clears it.
+    QSqlQuery& claim = c.Db.Run("UPDATE game_records SET prize = 0 WHERE nick_key = ? AND prize > 0",
+                                {Text(key)});
+    if (claim.numRowsAffected() < 1) {
+      c.Db.Rollback();
+      return Refuse(TRefusal::NoPrize);
+    }
     c.Db.Run("UPDATE accounts SET qels = qels + ? WHERE nick_key = ?", {prize, Text(key)});
     if (!c.Db.Commit()) return Refuse(TRefusal::ServerError);
     return Marker("ok");
