@@ -37,7 +37,8 @@ echo "== $label, $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 rss() { awk '/VmRSS/ {print $2 " kB"}' "/proc/$pid/status"; }
 if [ -n "${SOAK:-}" ]; then
   echo "memory at start: $(rss)"
-  wrk -t2 -c8 -d"${SOAK}s" -s "$here/soak.lua" "$url" >"$work/wrk.txt" &
+  # One connection per thread, so that each answer is counted for the request it answers.
+  wrk -t4 -c4 -d"${SOAK}s" -s "$here/soak.lua" "$url" >"$work/wrk.txt" &
   wrk_pid=$!
   while kill -0 $wrk_pid 2>/dev/null; do sleep 30; echo "memory: $(rss)"; done
   wait $wrk_pid
@@ -48,7 +49,10 @@ if [ -n "${SOAK:-}" ]; then
   deals=$(post /statistics "gid=68" | cut -d' ' -f5)
   echo "records confirmed $((posted + 40)), stored $count; reports confirmed $reports, deals counted $deals (4 each: $((reports * 4)))"
   echo "memory at end: $(rss)"
-  [ "$count" -eq $((posted + 40)) ] && [ "$deals" -eq $((reports * 4)) ] || { echo "LOST WRITES"; exit 1; }
+  # A write may be stored without its answer being counted (in flight when wrk stops), never
+  # the other way round.
+  [ "$count" -ge $((posted + 40)) ] && [ "$deals" -ge $((reports * 4)) ] || { echo "LOST WRITES"; exit 1; }
+  echo "no lost write"
   exit 0
 fi
 run() {

@@ -1,4 +1,4 @@
--- wrk: a mix of the game's requests for the soak run: record posts (each one counted when
+-- wrk: a mix of the game's requests for the soak run (one connection per thread): record posts (each one counted when
 -- the service confirms it), table reads, log-ins, game reports and club counts.
 local counter = 0
 local threads = {}

@@ -91,6 +91,10 @@ TEST(ServiceOptions, ParsesTheCommandLine) {
   ASSERT_TRUE(ok.Options) << ok.Error.toStdString();
   EXPECT_EQ(ok.Options->ListenPort, 8080);
   EXPECT_EQ(ok.Options->PostsPerMinute, 3);
+  // A bare port listens on loopback only.
+  const auto bare = ParseServiceOptions({"--data", "/d", "--listen", "8080"});
+  ASSERT_TRUE(bare.Options);
+  EXPECT_EQ(bare.Options->ListenAddress, QHostAddress(QHostAddress::LocalHost));
   for (const QStringList& bad : {QStringList{"--data", "/d"}, {"--listen", "1.2.3.4:80"},
                                  {"--data", "/d", "--listen", "nohost:80"},
                                  {"--data", "/d", "--listen", "127.0.0.1:70000"},

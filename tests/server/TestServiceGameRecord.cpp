@@ -18,7 +18,7 @@ QByteArray Real(double r) {
   return text;
 }
 
-class RatedGameTest : public ServiceTest {
+class ServiceRatedGameTest : public ServiceTest {
 protected:
   void SetUp() override {
     ServiceTest::SetUp();
@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RatedGameTest, NewAccountDepositThenGameScoredSix) {
+TEST_F(ServiceRatedGameTest, NewAccountDepositThenGameScoredSix) {
   EXPECT_EQ(Account("nick=Player&&pw=secret1&&crddorv4best=0").Body, "ok$0 0 0 0 0 0 0 #$\n");
   EXPECT_EQ(Save({4, 0, 0, 0, 0, -4.8}), "ok\n");
   EXPECT_NEAR(Read().Rating, -4.8, 1e-9);
@@ -94,7 +94,7 @@ TEST_F(RatedGameTest, NewAccountDepositThenGameScoredSix) {
   EXPECT_EQ(Account("crddorv4kon=0").Body, "$1 Player Reno USA 3-034 M 1.7*\n");
 }
 
-TEST_F(RatedGameTest, RefusesSavesNoRatedGameCouldMake) {
+TEST_F(ServiceRatedGameTest, RefusesSavesNoRatedGameCouldMake) {
   EXPECT_EQ(Save({4, 0, 0, 0, 0, -4.8}, "wrong1").left(2), "no");
   EXPECT_EQ(Save({8, 0, 0, 0, 0, -4.6}).left(2), "no");   // eight deals at once
   EXPECT_EQ(Save({4, 0, 0, 0, 0, 5.0}).left(2), "no");    // no deposit
@@ -112,7 +112,7 @@ TEST_F(RatedGameTest, RefusesSavesNoRatedGameCouldMake) {
   EXPECT_NEAR(r.Rating, 1.7, 1e-9);
 }
 
-TEST_F(RatedGameTest, CompletedCycleEntersTheAccountTableAndEarnsItsPrizeOnce) {
+TEST_F(ServiceRatedGameTest, CompletedCycleEntersTheAccountTableAndEarnsItsPrizeOnce) {
   for (int g : {10, -3, 7, 0, 12}) PlayGame(g);
   const TRecord r = Read();
   EXPECT_EQ(r.Kon, 20);
@@ -130,7 +130,7 @@ TEST_F(RatedGameTest, CompletedCycleEntersTheAccountTableAndEarnsItsPrizeOnce) {
   EXPECT_EQ(Account("nick=Player&&labelqelread=0").Body, "$25$\n");
 }
 
-TEST_F(RatedGameTest, TransfersQelsOnlyWithTheSendersPasswordAndBalance) {
+TEST_F(ServiceRatedGameTest, TransfersQelsOnlyWithTheSendersPasswordAndBalance) {
   for (int g : {10, -3, 7, 0, 12}) PlayGame(g);
   ASSERT_EQ(S.Post("/records", "gid=368&nick=Player&city=Reno&country=USA&score=26&R7=M&R8=5.7f&R9=%23&R10=%23*").Body, "$1\n");
   ASSERT_EQ(Account("nick=Player&labelqelsave=0&R04=25&pw=secret1").Body, "ok\n");

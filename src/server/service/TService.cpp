@@ -66,18 +66,18 @@ TReply FileReply(const QString& path, const QByteArray& type) {
   return r;
 }
 
-QByteArray Header(const QHttpServerRequest& request, const QByteArray& name) {
-  for (const auto& [key, value] : request.headers())
-    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
-  return {};
-}
-
 // A picture's file name: a nick followed by ".jpg".
 bool IsPictureName(const QByteArray& file) {
   return file.endsWith(".jpg") && IsNick(file.left(file.size() - 4));
 }
 
 }  // namespace
+
+QByteArray Header(const QHttpServerRequest& request, const QByteArray& name) {
+  for (const auto& [key, value] : request.headers())
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return {};
+}
 
 QByteArray ClientAddress(const QHostAddress& address) {
   bool ok = false;
@@ -124,6 +124,7 @@ bool TService::handleRequest(const QHttpServerRequest& request, QTcpSocket* sock
   socket->setProperty("dvBytes", 0);
   QByteArray name = "-";
   const TReply reply = Dispatch(request, name);
+  FDb.FinishAll();
   auto responder = makeResponder(request, socket);
   responder.write(reply.Body, reply.ContentType,
                   static_cast<QHttpServerResponder::StatusCode>(reply.Status));

@@ -16,6 +16,7 @@
 #include "UServiceOptions.h"
 #include "UServicePasswords.h"
 
+class QHttpServerRequest;
 class QTcpServer;
 
 namespace dorvessa::service {
@@ -55,6 +56,8 @@ private:
   quint16 FPort = 0;
 };
 
+// The value of a request header, its name compared without case.
+QByteArray Header(const QHttpServerRequest& request, const QByteArray& name);
 // The client's address as text (an IPv4-mapped address as plain IPv4).
 QByteArray ClientAddress(const QHostAddress& address);
 void LogRequest(const QByteArray& address, const QByteArray& what, const QByteArray& name,

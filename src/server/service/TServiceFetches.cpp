@@ -12,24 +12,14 @@
 
 namespace dorvessa::service {
 
-namespace {
-
-QByteArray HeaderOf(const QHttpServerRequest& request, const QByteArray& name) {
-  for (const auto& [key, value] : request.headers())
-    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
-  return {};
-}
-
-}  // namespace
-
 // POST picture-folder/NICK.jpg with the game's user agent, "Authorization: Basic" with the
 // account's name and password, and a 200 x 250 JPEG as the body. The picture is stored under
 // the account's name in lower case, so fetches are case-blind like names.
 TReply TService::UploadPicture(const QHttpServerRequest& request, const QByteArray& file) {
-  if (HeaderOf(request, "User-Agent") != UserAgent) return Refuse(TRefusal::BadAgent);
+  if (Header(request, "User-Agent") != UserAgent) return Refuse(TRefusal::BadAgent);
   if (!file.endsWith(".jpg") || !IsNick(file.left(file.size() - 4))) return Refuse(TRefusal::BadValue);
   const QByteArray nick = file.left(file.size() - 4);
-  const QByteArray auth = HeaderOf(request, "Authorization");
+  const QByteArray auth = Header(request, "Authorization");
   if (!auth.startsWith("Basic ")) return Refuse(TRefusal::WrongPassword);
   const QByteArray credentials = QByteArray::fromBase64(auth.mid(6));
   const qsizetype colon = credentials.indexOf(':');

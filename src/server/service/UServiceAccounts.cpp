@@ -48,7 +48,7 @@ TReply Register(TRequestContext& c, const TForm& f) {
   const QByteArray hash = c.Passwords.Hash(pw);
   if (hash.isEmpty()) return Refuse(TRefusal::ServerError);
   // A new account starts with no Qels whatever the client says; R05 and R06 are reserved.
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "INSERT INTO accounts (nick_key, nick, pw_hash, city, country1, country2, sex, email, dater,"
       " r01, r02, r03, qels, r05, r06, created) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,0,0,0,?)",
       {Text(key), Text(nick), Text(hash), Text(f.Value("city")), Text(f.Value("country1")),
@@ -64,7 +64,7 @@ TReply LogIn(TRequestContext& c, const TForm& f) {
   if (!c.Limits.Allow(TLimitKind::LogIn, c.Address)) return Refuse(TRefusal::RateLimited);
   const QByteArray nick = f.Value("nick"), pw = f.Value("pw");
   if (CheckPassword(c, nick, pw)) return Marker("no");
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "SELECT city, country1, country2, sex, email, dater, r01, r02, r03, qels, r05, r06"
       " FROM accounts WHERE nick_key = ?",
       {Text(NickKey(nick))});
@@ -77,7 +77,7 @@ TReply LogIn(TRequestContext& c, const TForm& f) {
 }
 
 TReply InfoRead(TRequestContext& c, const TForm& f) {
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "SELECT info1, info2, info3, info4, info5, info6, info7, info8, info9, info10, info11,"
       " info12, info13, info14 FROM accounts WHERE nick_key = ?",
       {Text(NickKey(f.Value("nick")))});
@@ -94,7 +94,7 @@ TReply InfoSave(TRequestContext& c, const TForm& f) {
   QVariantList values;
   for (const QByteArray& field : CardFields) values << Text(f.Value(field));
   values << Text(NickKey(f.Value("nick")));
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "UPDATE accounts SET info1 = ?, info2 = ?, info3 = ?, info4 = ?, info5 = ?, info6 = ?,"
       " info7 = ?, info8 = ?, info9 = ?, info10 = ?, info11 = ?, info12 = ?, info13 = ?,"
       " info14 = ? WHERE nick_key = ?",
@@ -104,7 +104,7 @@ TReply InfoSave(TRequestContext& c, const TForm& f) {
 }
 
 TReply QelsRead(TRequestContext& c, const TForm& f) {
-  QSqlQuery q = c.Db.Run("SELECT qels FROM accounts WHERE nick_key = ?", {Text(NickKey(f.Value("nick")))});
+  QSqlQuery& q = c.Db.Run("SELECT qels FROM accounts WHERE nick_key = ?", {Text(NickKey(f.Value("nick")))});
   if (!q.next()) return Marker("no");
   return Record({Word(q.value(0).toLongLong())});
 }
@@ -131,7 +131,7 @@ TReply QelsSave(TRequestContext& c, const TForm& f) {
       !IsPassword(pw))
     return Refuse(TRefusal::BadValue);
   const QByteArray key = NickKey(nick);
-  QSqlQuery account = c.Db.Run("SELECT pw_hash FROM accounts WHERE nick_key = ?", {Text(key)});
+  QSqlQuery& account = c.Db.Run("SELECT pw_hash FROM accounts WHERE nick_key = ?", {Text(key)});
   if (!account.next()) return Marker("no");
   const bool own = c.Passwords.Verify(key, pw, Bytes(account.value(0)));
   const qint64 now = NowSeconds();
@@ -142,7 +142,13 @@ TReply QelsSave(TRequestContext& c, const TForm& f) {
       c.Db.Rollback();
       return Refuse(TRefusal::NoPrize);
     }
-    c.Db.Run("UPDATE game_records SET prize = 0 WHERE nick_key = ?", {Text(key)});
+    // Claimed once even by two instances at the same moment: only one of them clears it.
+    QSqlQuery& claim = c.Db.Run("UPDATE game_records SET prize = 0 WHERE nick_key = ? AND prize > 0",
+                                {Text(key)});
+    if (claim.numRowsAffected() < 1) {
+      c.Db.Rollback();
+      return Refuse(TRefusal::NoPrize);
+    }
     c.Db.Run("UPDATE accounts SET qels = qels + ? WHERE nick_key = ?", {prize, Text(key)});
     if (!c.Db.Commit()) return Refuse(TRefusal::ServerError);
     return Marker("ok");
@@ -158,7 +164,7 @@ TReply QelsSave(TRequestContext& c, const TForm& f) {
   }
   if (!own) return Refuse(TRefusal::WrongPassword);
   const qint64 debit = -*amount;
-  QSqlQuery offers = c.Db.Run(
+  QSqlQuery& offers = c.Db.Run(
       "SELECT id, recipient_key, salt, digest FROM qel_offers WHERE amount = ? AND created >= ?"
       " ORDER BY id DESC",
       {debit, now - OfferSeconds});
@@ -174,8 +180,8 @@ TReply QelsSave(TRequestContext& c, const TForm& f) {
   offers.finish();
   if (offerId < 0) return Refuse(TRefusal::BadValue);
   c.Db.Begin();
-  QSqlQuery take = c.Db.Run("DELETE FROM qel_offers WHERE id = ?", {offerId});
-  QSqlQuery pay = c.Db.Run("UPDATE accounts SET qels = qels - ? WHERE nick_key = ? AND qels >= ?",
+  QSqlQuery& take = c.Db.Run("DELETE FROM qel_offers WHERE id = ?", {offerId});
+  QSqlQuery& pay = c.Db.Run("UPDATE accounts SET qels = qels - ? WHERE nick_key = ? AND qels >= ?",
                            {debit, Text(key), debit});
   if (take.numRowsAffected() != 1 || pay.numRowsAffected() != 1) {
     c.Db.Rollback();
@@ -196,7 +202,7 @@ std::optional<TRefusal> CheckPassword(TRequestContext& c, const QByteArray& nick
                                       const QByteArray& password) {
   if (!IsNick(nick) || !IsPassword(password)) return TRefusal::WrongPassword;
   const QByteArray key = NickKey(nick);
-  QSqlQuery q = c.Db.Run("SELECT pw_hash FROM accounts WHERE nick_key = ?", {Text(key)});
+  QSqlQuery& q = c.Db.Run("SELECT pw_hash FROM accounts WHERE nick_key = ?", {Text(key)});
   if (!q.next()) return TRefusal::WrongPassword;
   if (!c.Passwords.Verify(key, password, Bytes(q.value(0)))) return TRefusal::WrongPassword;
   return std::nullopt;

@@ -4,6 +4,8 @@
 // Every statement goes through Run(), which prepares it and binds the values positionally:
 // no value is ever spliced into SQL text.
 
+#include <map>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -25,13 +27,24 @@ public:
   bool IsPostgres() const { return FPostgres; }
   int SchemaVersion();
 
-  // Prepares, binds and runs one statement; the query is inactive on failure.
-  QSqlQuery Run(const QString& sql, const QVariantList& values = {});
+  // Prepares (once per statement text), binds and runs one statement; the query is inactive
+  // on failure. The returned query is the statement's own and is run again by the next Run of
+  // the same text, so read it before that.
+  QSqlQuery& Run(const QString& sql, const QVariantList& values = {});
   // One integer from the first row of a query, or `fallback`.
   qint64 Scalar(const QString& sql, const QVariantList& values = {}, qint64 fallback = 0);
 
-  bool Begin() { return FDb.transaction(); }
-  bool Commit() { return FDb.commit(); }
+  bool Begin() {
+    FinishAll();
+    return FDb.transaction();
+  }
+  bool Commit() {
+    FinishAll();
+    return FDb.commit();
+  }
+  // Ends every statement's result, so that no read stays open between requests (an open
+  // read would hold SQLite's WAL back from its checkpoint).
+  void FinishAll();
   void Rollback() { FDb.rollback(); }
 
   static constexpr int CurrentVersion = 1;
@@ -41,6 +54,8 @@ private:
 
   QSqlDatabase FDb;
   QString FName;
+  std::map<QString, QSqlQuery> FPrepared;  // node-based: a returned query never moves
+  QSqlQuery FFailed;  // what Run returns when a statement cannot be prepared
   bool FPostgres = false;
 };
 

@@ -50,7 +50,7 @@ struct TGameRecord {
 
 TGameRecord Load(TRequestContext& c, const QByteArray& key, const QByteArray& prefix) {
   TGameRecord r;
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "SELECT kon, best, rating, sessions, konl, score, r1, r2, open_game FROM game_records"
       " WHERE nick_key = ? AND prefix = ?",
       {Text(key), Text(prefix)});
@@ -110,7 +110,7 @@ TReply Save(TRequestContext& c, const TForm& f, const QByteArray& p) {
       return Refuse(TRefusal::Implausible);
     if (!old.Exists)
       c.Db.Run("INSERT INTO game_records (nick_key, prefix) VALUES (?, ?)", {Text(key), Text(p)});
-    QSqlQuery q = c.Db.Run(
+    QSqlQuery& q = c.Db.Run(
         "UPDATE game_records SET kon = ?, rating = ?, open_game = 1"
         " WHERE nick_key = ? AND prefix = ? AND kon = ?",
         {*kon, expected, Text(key), Text(p), old.Kon});
@@ -139,7 +139,7 @@ TReply Save(TRequestContext& c, const TForm& f, const QByteArray& p) {
   if (*konl != newKonL || *score != newScore || *ses != newSessions || *best != newBest)
     return Refuse(TRefusal::Implausible);
   const double newRating = RatingOf(sum + Deposit + static_cast<double>(g), old.Kon);
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "UPDATE game_records SET rating = ?, konl = ?, score = ?, sessions = ?, best = ?,"
       " open_game = 0, posted_cycle = COALESCE(?, posted_cycle)"
       " WHERE nick_key = ? AND prefix = ? AND kon = ? AND open_game = 1",
@@ -184,7 +184,7 @@ std::optional<TReply> HandleGameRecord(TRequestContext& c, const TForm& f, QByte
     }
     if (const QByteArray p = PrefixOf(n, "kon"); !p.isEmpty()) {
       name = "RatingTopTenRead";
-      QSqlQuery q = c.Db.Run(
+      QSqlQuery& q = c.Db.Run(
           "SELECT a.nick, a.city, a.country1, a.country2, a.sex, g.rating FROM game_records g"
           " JOIN accounts a ON a.nick_key = g.nick_key WHERE g.prefix = ? AND g.kon > 0"
           " ORDER BY g.rating DESC, a.nick_key LIMIT 10",

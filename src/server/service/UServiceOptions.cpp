@@ -6,10 +6,11 @@ namespace dorvessa::service {
 
 namespace {
 
+// "ADDRESS:PORT", or a bare port for the loopback address.
 bool ParseHostPort(const QString& text, QString& host, quint16& port) {
   const qsizetype colon = text.lastIndexOf(':');
-  if (colon <= 0) return false;
-  host = text.left(colon);
+  if (colon == 0) return false;
+  host = colon < 0 ? QString("127.0.0.1") : text.left(colon);
   if (host.startsWith('[') && host.endsWith(']')) host = host.mid(1, host.size() - 2);
   bool ok = false;
   const uint value = text.mid(colon + 1).toUInt(&ok);

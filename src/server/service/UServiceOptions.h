@@ -1,9 +1,9 @@
 #pragma once
 // The command line of dorvessa4-service:
-//   --data DIR --listen ADDRESS:PORT [--database URL] [--public-url URL] [--libraries DIR]
+//   --data DIR --listen [ADDRESS:]PORT [--database URL] [--public-url URL] [--libraries DIR]
 //   [--table-server ADDRESS:PORT] [--rate-limits LOGIN:REGISTER:POST] [--password-cost COST]
 //   [--addresses]
-// The database URL is sqlite:///path/file.db or postgresql://user[:password]@host[:port]/name
+// A bare port listens on loopback only. The database URL is sqlite:///path/file.db or postgresql://user[:password]@host[:port]/name
 // (a host that starts with "/" is a socket folder). Without --database the service keeps one
 // SQLite file in the data folder.
 

@@ -45,7 +45,7 @@ qint64 PlaceOf(TRequestContext& c, int gid, qint64 id, qint64 score) {
 
 TReply TableRead(TRequestContext& c, int gid) {
   const char* order = gid == ChatGid ? "score DESC, id DESC" : "score DESC, id";
-  QSqlQuery q = c.Db.Run(QString("SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records"
+  QSqlQuery& q = c.Db.Run(QString("SELECT gid, score, nick, country, city, r07, r08, r09, r10 FROM records"
                                  " WHERE gid = ? ORDER BY %1 LIMIT 10")
                              .arg(order),
                          {gid});
@@ -58,7 +58,7 @@ TReply TableRead(TRequestContext& c, int gid) {
 
 TReply ReadAround(TRequestContext& c, int gid, const TForm& f) {
   if (!IsToken(f.Value("nick"), 15) || !IsToken(f.Value("city"), 15)) return Refuse(TRefusal::BadValue);
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "SELECT gid, score, nick, country, city, r07, r08, r09, r10, id FROM records"
       " WHERE gid = ? AND nick = ? AND city = ? ORDER BY score DESC, id LIMIT 5",
       {gid, Text(f.Value("nick")), Text(f.Value("city"))});
@@ -92,7 +92,7 @@ TReply Post(TRequestContext& c, int gid, const TForm& f) {
     stored = 1 + c.Db.Scalar("SELECT MAX(score) FROM records WHERE gid = ?", {ChatGid}, 0);
   } else if (gid == AccountGid) {
     // Only a cycle the service itself saw completed, once.
-    QSqlQuery claim = c.Db.Run(
+    QSqlQuery& claim = c.Db.Run(
         "UPDATE game_records SET posted_cycle = NULL WHERE nick_key = ? AND prefix = 'crddorv4'"
         " AND posted_cycle = ?",
         {Text(NickKey(nick)), *score});
@@ -101,7 +101,7 @@ TReply Post(TRequestContext& c, int gid, const TForm& f) {
       return Refuse(TRefusal::Implausible);
     }
   }
-  QSqlQuery insert = c.Db.Run(
+  QSqlQuery& insert = c.Db.Run(
       "INSERT INTO records (gid, score, nick, country, city, r07, r08, r09, r10, created)"
       " VALUES (?,?,?,?,?,?,?,?,?,?)",
       {gid, stored, Text(nick), Text(country), Text(city), Text(f.Value("R7")), Text(f.Value("R8")),

@@ -41,7 +41,7 @@ TReply HandleStatistics(TRequestContext& c, const TForm& f, QByteArray& name) {
   if (f.HasExactly({"gid"})) {
     name = "StatsRead";
     if (!gid) return Refuse(TRefusal::BadValue);
-    QSqlQuery q = c.Db.Run(
+    QSqlQuery& q = c.Db.Run(
         "SELECT stat1, stat2, stat3, stat4, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12,"
         " staty, statz FROM stats WHERE gid = ?",
         {*gid});

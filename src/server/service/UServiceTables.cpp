@@ -19,7 +19,7 @@ constexpr int Tables = 10, Places = 4;
 bool IsGid(const QByteArray& v) { return ParseInt(v) == GameId; }
 
 QByteArray Setting(TRequestContext& c, const char* name, const QByteArray& fallback) {
-  QSqlQuery q = c.Db.Run("SELECT value FROM service_settings WHERE name = ?", {QString(name)});
+  QSqlQuery& q = c.Db.Run("SELECT value FROM service_settings WHERE name = ?", {QString(name)});
   return q.next() ? Bytes(q.value(0)) : fallback;
 }
 
@@ -33,7 +33,7 @@ QList<QByteArray> PlaceFields(const QSqlQuery* q) {
 
 TReply TablesRead(TRequestContext& c) {
   QList<QByteArray> places[Tables + 1][Places + 1];
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "SELECT nick, score, kon, rating, country, city, sex, ip, num, place FROM table_places"
       " WHERE gid = ?",
       {GameId});
@@ -69,7 +69,7 @@ TReply PlaceTake(TRequestContext& c, const TForm& f, int place) {
   if (!IsGid(f.Value("gid")) || !num || *num < 1 || *num > Tables || !can || *can < 0 || *can > 2)
     return Refuse(TRefusal::BadValue);
   const QByteArray pw = f.Value("pw");
-  QSqlQuery held = c.Db.Run("SELECT nick_key FROM table_places WHERE gid = ? AND num = ? AND place = ?",
+  QSqlQuery& held = c.Db.Run("SELECT nick_key FROM table_places WHERE gid = ? AND num = ? AND place = ?",
                             {GameId, *num, place});
   const QByteArray occupant = held.next() ? Bytes(held.value(0)) : QByteArray();
   held.finish();
@@ -81,12 +81,12 @@ TReply PlaceTake(TRequestContext& c, const TForm& f, int place) {
     const QByteArray key = NickKey(nick);
     if (c.Db.Scalar("SELECT COUNT(*) FROM table_places WHERE gid = ? AND nick_key = ?", {GameId, Text(key)}) > 0)
       return Marker("is");
-    QSqlQuery a = c.Db.Run("SELECT nick, country1, city, sex FROM accounts WHERE nick_key = ?", {Text(key)});
+    QSqlQuery& a = c.Db.Run("SELECT nick, country1, city, sex FROM accounts WHERE nick_key = ?", {Text(key)});
     if (!a.next()) return Refuse(TRefusal::NoAccount);
-    QSqlQuery t = c.Db.Run("SELECT score, kon, rating FROM tour_players WHERE gid = ? AND nick_key = ?",
+    QSqlQuery& t = c.Db.Run("SELECT score, kon, rating FROM tour_players WHERE gid = ? AND nick_key = ?",
                            {GameId, Text(key)});
     const bool known = t.next();
-    QSqlQuery insert = c.Db.Run(
+    QSqlQuery& insert = c.Db.Run(
         "INSERT INTO table_places (gid, num, place, nick_key, nick, score, kon, rating, country,"
         " city, sex, ip) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)",
         {GameId, *num, place, Text(key), a.value(0), known ? t.value(0).toLongLong() : 0,
@@ -99,7 +99,7 @@ TReply PlaceTake(TRequestContext& c, const TForm& f, int place) {
   // place before it (a place after a free one is left over from a table that broke up).
   if (occupant.isEmpty()) return Marker("ok");
   bool allowed = false;
-  QSqlQuery owner = c.Db.Run("SELECT pw_hash FROM accounts WHERE nick_key = ?", {Text(occupant)});
+  QSqlQuery& owner = c.Db.Run("SELECT pw_hash FROM accounts WHERE nick_key = ?", {Text(occupant)});
   if (owner.next() && IsPassword(pw)) allowed = c.Passwords.Verify(occupant, pw, Bytes(owner.value(0)));
   owner.finish();
   if (!allowed && *can == 0) {
@@ -115,7 +115,7 @@ TReply PlaceTake(TRequestContext& c, const TForm& f, int place) {
 TReply ClientRead(TRequestContext& c, const TForm& f, int place) {
   const auto num = ParseInt(f.Value("num"));
   if (!IsGid(f.Value("gid")) || !num || *num < 1 || *num > Tables) return Refuse(TRefusal::BadValue);
-  QSqlQuery q = c.Db.Run(
+  QSqlQuery& q = c.Db.Run(
       "SELECT nick, score, kon, rating, country, city, sex, ip FROM table_places"
       " WHERE gid = ? AND num = ? AND place = ?",
       {GameId, *num, place});
@@ -163,7 +163,7 @@ TReply HandleTables(TRequestContext& c, const TForm& f, QByteArray& name) {
   if (f.HasExactly({"readrating" + g, "nick"})) {
     name = "ClientRatingRead";
     if (!IsNick(f.Value("nick"))) return Refuse(TRefusal::BadValue);
-    QSqlQuery q = c.Db.Run("SELECT score, kon, rating FROM tour_players WHERE gid = ? AND nick_key = ?",
+    QSqlQuery& q = c.Db.Run("SELECT score, kon, rating FROM tour_players WHERE gid = ? AND nick_key = ?",
                            {GameId, Text(NickKey(f.Value("nick")))});
     if (!q.next()) return Record({"0", "0", "0"});
     return Record({Word(q.value(0).toLongLong()), Word(q.value(1).toLongLong()), Word(q.value(2).toLongLong())});
@@ -171,7 +171,7 @@ TReply HandleTables(TRequestContext& c, const TForm& f, QByteArray& name) {
   for (char kind : {'s', 'r', 'k'}) {
     if (f.HasExactly({"top10" + QByteArray(1, kind) + g, "nick"})) {
       name = "TourTopTenRead";
-      QSqlQuery q = c.Db.Run(QString("SELECT nick, city, country, sex, %1 FROM tour_players WHERE gid = ?"
+      QSqlQuery& q = c.Db.Run(QString("SELECT nick, city, country, sex, %1 FROM tour_players WHERE gid = ?"
                                      " ORDER BY %1 DESC, nick_key LIMIT 10")
                                  .arg(KeyColumn(kind)),
                              {GameId});
