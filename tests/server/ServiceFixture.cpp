@@ -35,9 +35,9 @@ THttpAnswer Perform(CURL* curl) {
 QByteArray Encode(const QByteArray& value) { return value.toPercentEncoding(); }
 
 QString FreshDatabaseUrl() {
-  const QByteArray spec = qgetenv("DORVESSA_TEST_POSTGRES");
-  if (spec.isEmpty()) return {};
-  const QList<QByteArray> parts = spec.split(':');
+  const QByteArray where = qgetenv("DORVESSA_TEST_POSTGRES");
+  if (where.isEmpty()) return {};
+  const QList<QByteArray> parts = where.split(':');
   static std::atomic<int> counter{0};
   const QString name = QString("svc_%1_%2").arg(QCoreApplication::applicationPid()).arg(counter++);
   {
