@@ -107,6 +107,21 @@ TEST(NetKeepSeats, ThePlayerLeavingWithACardInTheCentreHasItsCaptureFinished) {
   EXPECT_EQ(h.GameDealNo, NetGameDeals);
 }
 
+TEST(NetKeepSeats, ASeatLeftBeforeTheStartIsPlayedByTheHostsComputer) {
+  TNetRun run;
+  run.Open(2, false, 59, false);
+  run.Copies.pop_back();  // Cyril leaves while the host still waits for "Ok"
+  TGameState& h = run.Host().State;
+  ASSERT_TRUE(WaitFor([&] { return h.StandInSeats.Contains(LocalSeatOfNet(3, 1)); }));
+  run.Start();
+  run.Play();
+  ASSERT_FALSE(HasFatalFailure());
+  for (auto& c : run.Copies) {
+    EXPECT_EQ(c->State.GameDealNo, NetGameDeals) << c->Name;
+    EXPECT_EQ(c->Aborted, 0) << c->Name;
+  }
+}
+
 TEST(NetKeepSeats, WithoutTheOptionADropOutAbortsAsWritten) {
   TNetRun run;
   run.Open(2, false, 56, false);

@@ -233,7 +233,9 @@ void TNetTable::PeerLost(TNetPeer& peer, bool failedStream) {
   if (!seated) return;
   FSeated[static_cast<std::size_t>(seat - 2)] = nullptr;
   emit Log(QStringLiteral("seat %1 dropped out").arg(seat));
-  if (FKeepSeats && FGameStarted) {
+  // Before "Ok" the seat already counts for the table the others were told of: the host's
+  // computer plays it (and the name may come back), or the game would wait on it for ever.
+  if (FKeepSeats || !FGameStarted) {
     KeepSeat(seat);
     return;
   }
