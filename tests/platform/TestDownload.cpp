@@ -6,16 +6,16 @@
 
 #include "UDirectories.h"
 #include "UDownload.h"
-#include "UOneReplyServer.h"
 #include "UPictureWrite.h"
 #include "UTestFolder.h"
+#include "UTinyResponder.h"
 
 namespace dorvessa {
 namespace {
 
 namespace fs = std::filesystem;
 using test::Ok;
-using test::TOneReplyServer;
+using test::TTinyResponder;
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -59,7 +59,7 @@ TEST_F(DownloadTest, ReplacesTheFileOnlyWithACompleteAcceptedBody) {
     const fs::path target = FFolder / "lib" / "QelBackG03.dll";
     fs::create_directories(target.parent_path());
     std::ofstream(target) << "old library";
-    TOneReplyServer server(c.reply);
+    TTinyResponder server(c.reply);
     const TDownloadResult result = DownloadFile(server.Url("/x"), target, c.check, Local());
     EXPECT_EQ(result.FOk, c.ok) << result.FError;
     EXPECT_EQ(result.FError.empty(), c.ok);
@@ -91,7 +91,7 @@ TEST_F(DownloadTest, ResourceLibraryGoesToTheFamilyFolderWhenItOpens) {
   ASSERT_TRUE(WriteResourceLibrary(archive, {{"RCDATA", "OB01MOB", {1, 2, 3}}}));
   const std::string zip = ReadText(archive);
 
-  TOneReplyServer server(Ok(zip));
+  TTinyResponder server(Ok(zip));
   const TDownloadResult result = DownloadResourceLibrary(2, server.Url("/files"), Local());
   ASSERT_TRUE(result.FOk) << result.FError;
   EXPECT_EQ(server.RequestLine(), "GET /files/QelCards06B.dll HTTP/1.1");
@@ -99,7 +99,7 @@ TEST_F(DownloadTest, ResourceLibraryGoesToTheFamilyFolderWhenItOpens) {
   EXPECT_TRUE(ResourceLibraryPresent("QelCards06B.dll"));
 
   // A body that is no archive (an error page served with 200) is not kept.
-  TOneReplyServer page(Ok("<html>moved</html>"));
+  TTinyResponder page(Ok("<html>moved</html>"));
   EXPECT_FALSE(DownloadResourceLibrary(8, page.Url("/files/"), Local()).FOk);
   EXPECT_EQ(page.RequestLine(), "GET /files/QelCards06C.dll HTTP/1.1");
   EXPECT_FALSE(fs::exists(FamilyDirectory() / "QelCards06C.dll"));

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "UNetAddresses.h"
-#include "UOneReplyServer.h"
+#include "UTinyResponder.h"
 
 namespace dorvessa {
 namespace {
 
 using test::Ok;
-using test::TOneReplyServer;
+using test::TTinyResponder;
 
 TEST(NetAddressesTest, EchoAnswerBecomesOneShortLine) {
   const struct {
@@ -22,7 +22,10 @@ TEST(NetAddressesTest, EchoAnswerBecomesOneShortLine) {
       {"plain", "203.0.113.9", "203.0.113.9"},
       {"line break and blanks", "  203.0.113.9 \r\nmore text", "203.0.113.9"},
       {"empty", "", ""},
-      {"control characters dropped", "203.0.\x01" "113.9\t", "203.0.113.9"},
+      {"control characters dropped",
+       "203.0.\x01"
+       "113.9\t",
+       "203.0.113.9"},
       {"too long", std::string(80, '7'), std::string(45, '7')},
       // 44 ASCII characters and a two-byte letter: the letter does not fit whole.
       {"no half a character", std::string(44, 'a') + "\xD0\x96", std::string(44, 'a')},
@@ -43,16 +46,16 @@ TDownloadOptions Local() {
 
 TEST(NetAddressesTest, FetchGivesTheEchoOrNothing) {
   {
-    TOneReplyServer server(Ok("198.51.100.23\n"));
+    TTinyResponder server(Ok("198.51.100.23\n"));
     EXPECT_EQ(FetchExternalAddress(server.Url("/echo"), Local()), "198.51.100.23");
     EXPECT_EQ(server.RequestLine(), "GET /echo HTTP/1.1");
   }
   {
-    TOneReplyServer server("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n");
+    TTinyResponder server("HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n");
     EXPECT_EQ(FetchExternalAddress(server.Url("/echo"), Local()), "");
   }
   {
-    TOneReplyServer server(Ok(std::string(5000, '1')));  // no address is that long
+    TTinyResponder server(Ok(std::string(5000, '1')));  // no address is that long
     EXPECT_EQ(FetchExternalAddress(server.Url("/echo"), Local()), "");
   }
   // Nobody listens there.

@@ -1,7 +1,8 @@
 #pragma once
-// A tiny HTTP responder on 127.0.0.1 for the exchange's tests: it reads each request (headers
-// and a Content-Length body), keeps it, and answers with a canned reply, or never answers
-// (Stall) until it is destroyed.
+// A tiny HTTP responder on 127.0.0.1 for the tests of downloads and service requests: it reads
+// each request (headers and a Content-Length body), keeps it, and answers with a canned reply
+// (then closes, which ends a body shorter than its Content-Length), or never answers (Stall)
+// until it is destroyed. Ok(body) is a complete 200 reply.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -43,6 +44,12 @@ class TTinyResponder {
   std::vector<std::string> Requests() const {
     const std::lock_guard lock(FMutex);
     return FRequests;
+  }
+  // The first request's request line, or an empty text before any request.
+  std::string RequestLine() const {
+    const std::lock_guard lock(FMutex);
+    return FRequests.empty() ? std::string()
+                             : FRequests.front().substr(0, FRequests.front().find("\r\n"));
   }
 
   static std::string Ok(const std::string& body) {
@@ -93,5 +100,9 @@ class TTinyResponder {
   uint16_t FPort = 0;
   std::thread FThread;
 };
+
+inline std::string Ok(const std::string& body) {
+  return TTinyResponder::Ok(body);
+}
 
 }  // namespace dorvessa::test
