@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # check-deb.sh BUILD_DIR: makes the .deb of a built tree with CPack, checks its file list and
 # control data, unpacks it into a temporary root and runs the unpacked dorvessa4-shot there,
-# with the build tree's data folder out of reach. Skips (status 0, one line) when a packaging
-# tool is missing; any fault of the package itself fails.
+# where it reads the unpacked share/dorvessa4 (nothing in the programs names the build tree).
+# Skips (status 0, one line) when a packaging tool is missing; a fault of the package fails.
 set -euo pipefail
 build=$(cd "${1:?usage: check-deb.sh BUILD_DIR}" && pwd)
 
