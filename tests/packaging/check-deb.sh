@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # check-deb.sh BUILD_DIR: makes the .deb of a built tree with CPack, checks its file list and
-# control data, unpacks it into a temporary root and runs the unpacked dorvessa4-shot there,
-# where it reads the unpacked share/dorvessa4 (nothing in the programs names the build tree).
+# control data, unpacks it into a temporary root, starts the unpacked game once (its first
+# start copies the initial club files from the unpacked share/dorvessa4) and renders every
+# screen with the unpacked dorvessa4-shot. Nothing in the programs names the build tree.
 # Skips (status 0, one line) when a packaging tool is missing; a fault of the package fails.
 set -euo pipefail
 build=$(cd "${1:?usage: check-deb.sh BUILD_DIR}" && pwd)
@@ -84,8 +85,31 @@ else
   echo "appstreamcli is not installed: AppStream data not validated"
 fi
 
+# The unpacked game's first start copies the initial club files from the unpacked
+# share/dorvessa4 into the player's folder: proof that it finds its data folder there.
+mkdir -p "$work/player"
+chmod 700 "$work/player"
+(cd "$work" && exec env -i PATH=/usr/bin:/bin HOME="$work/player" XDG_DATA_HOME="$work/player" \
+  XDG_RUNTIME_DIR="$work/player" QT_QPA_PLATFORM=offscreen "$root/usr/bin/dorvessa4" \
+  >"$work/game.log" 2>&1) &
+game=$!
+club="$work/player/qel/dorvessa4"
+for _ in $(seq 200); do
+  [ -s "$club/Dorvessa4.clb" ] && [ -s "$club/Dorvessa4.net" ] && break
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.1
+done
+sleep 0.5
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+for name in Dorvessa4.clb Dorvessa4.net; do
+  cmp -s "$club/$name" "$root/usr/share/dorvessa4/$name" ||
+    { tail -n 20 "$work/game.log"; fail "the unpacked game did not copy $name from its data folder"; }
+done
+
 # The unpacked renderer must find its libraries in the unpacked share/dorvessa4.
 mkdir -p "$work/home" "$work/shots"
+chmod 700 "$work/home"
 if ! (cd "$work" && env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/home" \
       XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=offscreen \
       timeout 240 "$root/usr/bin/dorvessa4-shot" "$work/shots" >"$work/shot.log" 2>&1); then
