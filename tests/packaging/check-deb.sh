@@ -85,6 +85,13 @@ else
   echo "appstreamcli is not installed: AppStream data not validated"
 fi
 
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root/usr/share/applications/org.dorvessa.Dorvessa4.desktop" ||
+    fail "the desktop entry"
+else
+  echo "desktop-file-validate is not installed: desktop entry not validated"
+fi
+
 # The unpacked game's first start copies the initial club files from the unpacked
 # share/dorvessa4 into the player's folder: proof that it finds its data folder there.
 mkdir -p "$work/player"
