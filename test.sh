@@ -24,6 +24,9 @@ fingerprint() { cat "$@" | sha256sum | cut -d' ' -f1; }
 configure_and_build build -DDORVESSA_WERROR=ON
 (cd "$top/build" && ctest --output-on-failure --parallel "$(nproc)")
 
+echo "== the Debian package"
+"$top/tests/packaging/check-deb.sh" "$top/build"
+
 echo "== pure libraries under address and undefined-behaviour sanitizers"
 # Built with clang when present, so both compilers see the pure code under -Werror.
 compiler=()

@@ -13,14 +13,23 @@ fs::path FamilyDirectory() { return RecordDirs().FamilyDir; }
 
 fs::path ProgramDirectory() { return RecordDirs().ProgramDir; }
 
+fs::path DataDirectoryFor(const fs::path& program) {
+  std::error_code error;
+  const fs::path installed = program.parent_path().parent_path() / "share" / "dorvessa4";
+  if (fs::is_directory(installed, error)) return installed;
+  // A program of the build tree: the data folder beside the CMakeCache.txt above it. Nothing
+  // of the build tree is compiled in, so an installed copy never reads a build folder.
+  for (fs::path folder = program.parent_path(); folder.has_relative_path();
+       folder = folder.parent_path()) {
+    if (fs::is_regular_file(folder / "CMakeCache.txt", error)) return folder / "data";
+  }
+  return installed;
+}
+
 fs::path DataDirectory() {
   std::error_code error;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const fs::path installed = exe.parent_path().parent_path() / "share" / "dorvessa4";
-    if (fs::is_directory(installed, error)) return installed;
-  }
-  return DORVESSA_DATA_DIR;
+  const fs::path program = fs::read_symlink("/proc/self/exe", error);
+  return DataDirectoryFor(error ? fs::path("/usr/bin/dorvessa4") : program);
 }
 
 std::vector<fs::path> LibraryFolders() {

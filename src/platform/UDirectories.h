@@ -2,8 +2,8 @@
 // The program's folders on Linux and the search for resource libraries.
 // Program directory: $XDG_DATA_HOME/qel/dorvessa4 (settings, club, history, GIF files);
 // family folder: its parent $XDG_DATA_HOME/qel (user file, downloaded libraries);
-// data folder: <prefix>/share/dorvessa4 beside an installed program, else the build tree's
-// data folder. XDG_DATA_HOME falls back to ~/.local/share when unset or not absolute.
+// data folder: <prefix>/share/dorvessa4 beside an installed program, else the data folder of
+// the build tree holding the program (the folder with CMakeCache.txt). XDG_DATA_HOME falls back to ~/.local/share when unset or not absolute.
 
 #include <filesystem>
 #include <optional>
@@ -17,6 +17,8 @@ namespace dorvessa {
 std::filesystem::path ProgramDirectory();
 std::filesystem::path FamilyDirectory();
 std::filesystem::path DataDirectory();
+// The data folder of the program at `program` (an absolute path).
+std::filesystem::path DataDirectoryFor(const std::filesystem::path& program);
 
 // Where a library is looked for, in order: program directory, family folder, data folder.
 std::vector<std::filesystem::path> LibraryFolders();

@@ -123,6 +123,28 @@ TEST_F(ResourceLibraryTest, FoldersFollowTheDataHome) {
   setenv("HOME", savedHome.c_str(), 1);
 }
 
+// An installed program reads <prefix>/share/dorvessa4 even when it sits inside a build tree;
+// a program of the build tree reads the data folder beside the CMakeCache.txt above it; a
+// program that is neither looks for the installed folder and finds nothing else.
+TEST_F(ResourceLibraryTest, DataFolderOfInstalledAndBuildTreePrograms) {
+  const fs::path build = FFolder / "build";
+  fs::create_directories(build / "tools" / "gui-shot");
+  std::ofstream(build / "CMakeCache.txt") << "# cache\n";
+  fs::create_directories(build / "stage" / "usr" / "share" / "dorvessa4");
+  fs::create_directories(FFolder / "loose" / "bin");
+  const struct {
+    fs::path Program;
+    fs::path Expected;
+  } cases[] = {
+      {build / "tools" / "gui-shot" / "dorvessa4-shot", build / "data"},
+      {build / "dorvessa4", build / "data"},
+      {build / "stage" / "usr" / "bin" / "dorvessa4",
+       build / "stage" / "usr" / "share" / "dorvessa4"},
+      {FFolder / "loose" / "bin" / "dorvessa4", FFolder / "loose" / "share" / "dorvessa4"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DataDirectoryFor(c.Program), c.Expected) << c.Program;
+}
+
 TEST_F(ResourceLibraryTest, PresenceNeedsAnIntactLibrary) {
   EXPECT_FALSE(ResourceLibraryPresent("QelTest99.dll"));
   fs::create_directories(FamilyDirectory());
