@@ -98,9 +98,12 @@ void TForm1::DrawKeyFocus(QPainter& p) const {
   if (!KeyboardPlayActive()) return;
   const QRect r = KeyFocusRect();
   if (r.isEmpty()) return;
-  // Two rings, dark inside light, show on every table design and card face.
+  // A bright ring between two dark lines shows on every table design and card face, and
+  // apart from the slots' own glow.
   p.setBrush(Qt::NoBrush);
-  p.setPen(QPen(QColor(255, 220, 0), 3));
+  p.setPen(QPen(QColor(20, 20, 20), 1));
+  p.drawRect(r.adjusted(-6, -6, 5, 5));
+  p.setPen(QPen(QColor(0, 235, 255), 4));
   p.drawRect(r.adjusted(-3, -3, 2, 2));
   p.setPen(QPen(QColor(20, 20, 20), 1));
   p.drawRect(r.adjusted(-1, -1, 0, 0));
