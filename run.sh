@@ -9,6 +9,10 @@ configure_and_build build
 game="$top/build/src/mainwindow/dorvessa4"
 service="$top/build/src/server/service/dorvessa4-service"
 if [ -x "$game" ]; then
+  if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "The game needs a graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); to try it without one: xvfb-run -a ./run.sh" >&2
+    exit 1
+  fi
   if [ -x "$service" ]; then
     data="${XDG_DATA_HOME:-$HOME/.local/share}/qel/dorvessa4-service"
     mkdir -p "$data"

@@ -4,6 +4,8 @@
 # is dropped from the resource name), and dorvessa_assets packs every library folder of every
 # generator into ${DORVESSA_DATA_DIR}/<library file>, rewriting a library only when its
 # contents changed. The own archive is the library folder "Dorvessa4Own.zip".
+# Packing runs only when a generator ran (each leaves a stamp file) or the packer changed; its
+# own stamp, DORVESSA_ASSETS_STAMP, is what waits for the packed libraries.
 set(DORVESSA_STAGE_DIR ${DORVESSA_DATA_DIR}/stage)
 
 # dorvessa_asset_generator(<name> COMMAND <command...> [DEPENDS <files or targets...>])
@@ -21,4 +23,5 @@ function(dorvessa_asset_generator name)
     VERBATIM)
   add_custom_target(${name} DEPENDS ${stamp})
   add_dependencies(dorvessa_assets ${name})
+  set_property(GLOBAL APPEND PROPERTY DORVESSA_ASSET_STAMPS ${stamp})
 endfunction()

@@ -64,6 +64,7 @@ class TOptionsHost {
   virtual void OnGifRecordingChanged() = 0;  // SaveGamesAsGif, area, delay
   virtual void OnRadioListChanged() = 0;     // RadioListFromServer: list re-read
   virtual void OnSaluteChanged() = 0;        // SaluteButtons / SaluteCards
+  virtual void OnKeyboardPlayChanged() {}    // KeyboardPlay
   // Four sample cards of the current card set and a back of the current backs (null images
   // when there are none); drawn at 71 x 96.
   virtual std::vector<QImage> SampleCards() const = 0;
@@ -122,6 +123,7 @@ class TFormOptions : public QDialog {
   QComboBox* BackBox() const { return FBack; }
   QRadioButton* BackModeButton(TBackMode mode) const { return FBackMode[mode]; }
   QCheckBox* FiguresBox() const { return FFigures; }
+  QCheckBox* KeyboardPlayBox() const { return FKeyboardPlay; }
   QComboBox* FontKindBox() const { return FFontKind; }
   QComboBox* FontFaceBox() const { return FFontFace; }
   QSpinBox* FontScaleBox() const { return FFontScale; }
@@ -212,6 +214,7 @@ class TFormOptions : public QDialog {
   QLabel* FSampleBack = nullptr;
   QRadioButton* FBackMode[3] = {};
   QCheckBox* FFigures = nullptr;
+  QCheckBox* FKeyboardPlay = nullptr;
   QComboBox* FFontKind = nullptr;
   QComboBox* FFontFace = nullptr;
   QSpinBox* FFontScale = nullptr;

@@ -1,5 +1,5 @@
-// The "Game" and "Save games" tabs of the options dialog: whether figures score, and the
-// recording of games as GIF pictures (only in the small window).
+// The "Game" and "Save games" tabs of the options dialog: whether figures score, keyboard
+// play, and the recording of games as GIF pictures (only in the small window).
 #include "FOptions.h"
 
 #include <algorithm>
@@ -28,6 +28,9 @@ QWidget* TFormOptions::BuildGame() {
   FFigures = SettingBox(group, Words::FiguresHasPoints, &TSettings::FiguresHavePoints,
                         &TOptionsHost::OnFiguresHavePointsChanged);
   inner->addWidget(FFigures);
+  FKeyboardPlay = SettingBox(group, Words::OptKeyboardPlay, &TSettings::KeyboardPlay,
+                             &TOptionsHost::OnKeyboardPlayChanged);
+  inner->addWidget(FKeyboardPlay);
   column->addWidget(group);
   column->addStretch();
   return page;

@@ -405,6 +405,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
     FTableDirty = false;
   }
   p.drawImage(0, 0, FTableImage);
+  DrawKeyFocus(p);
   if (!FGifBanner.isNull()) p.drawImage(FGifBannerAt, FGifBanner);
 }
 

@@ -169,6 +169,15 @@ class TForm1 : public QWidget, public TOptionsHost {
   void SetTimeOfDay(std::function<QTime()> now) { FTimeOfDay = std::move(now); }
   int InfoDisplayMode() const { return FInfoMode; }
   const TGifRecorder& GifRecorder() const { return *FGifRecorder; }
+  // Keyboard play: the focus mark stands on hand place Index (1..the cards in hand) or, when
+  // OnTable, on table slot Index (1..9).
+  struct TKeyFocus {
+    bool OnTable = false;
+    int Index = 1;
+  };
+  TKeyFocus KeyFocus() const { return FKeyFocus; }
+  // The mark's rectangle in the window (empty when it stands on no card).
+  QRect KeyFocusRect() const;
   const TFirework& Firework() const { return *FFirework; }
 
   // TOptionsHost: the options dialog's changes, applied to the open window.
@@ -192,6 +201,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void OnGifRecordingChanged() override;
   void OnRadioListChanged() override;
   void OnSaluteChanged() override;
+  void OnKeyboardPlayChanged() override;
   std::vector<QImage> SampleCards() const override;
   QImage SampleBack() const override;
   QSize ScreenSize() const override;
@@ -207,6 +217,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -228,6 +239,11 @@ class TForm1 : public QWidget, public TOptionsHost {
   };
 
   std::unique_ptr<TGameEvents> MakeEvents();
+  // Keyboard play (FMainKeys.cpp): on while a game shows and the setting is on.
+  bool KeyboardPlayActive() const;
+  // One key of keyboard play; false when the key is not one of its keys.
+  bool KeyboardPlayKey(int key);
+  void DrawKeyFocus(QPainter& p) const;
   // Reads the chosen member's row (slot 1..5) or takes the newcomer's answer (slot 6) into the
   // session; false, after the club file's message, when the row cannot be read any more.
   bool BeginSession(int slot, const TWelcomeAnswer& answer);
@@ -391,6 +407,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   TTitleRing FTitleRing;
   TButtonCaption FButton7Caption = TButtonCaption::ToBegin;
   int FNoMoveSeat = 0;
+  TKeyFocus FKeyFocus;
   qint64 FLastFlightEvents = 0;
   int FFlightFrames = 0;
 };

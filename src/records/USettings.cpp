@@ -127,6 +127,7 @@ TSettingsLoad ParseSettings(std::string_view content, std::string_view anonymous
   TakeNumber(s.DeckBack, Columns(lines[5], 1, 2), 0, 12);
   s.DeckAlwaysOne = lines[5][2] == '1';
   s.FiguresHavePoints = !lines[7].empty() && lines[7][0] == '1';
+  s.KeyboardPlay = lines[7].size() >= 2 && lines[7][1] == '1';
   result.ReadToEnd = ReadValueLines(s, lines);
   return result;
 }

@@ -2,7 +2,8 @@
 // The settings record and its file "Dorvessa4.ini": 35 lines, CR LF, cp1251, nothing keyed by
 // name: a value's meaning is its line and, in the packed line 2, its position. Reading starts
 // from the defaults and stops at the first line that fails its condition; what was not reached
-// keeps its default. Lines 26 and 31 hold the two service addresses in their scrambled form
+// keeps its default. Line 8 holds the figures flag and, at its second character, keyboard play
+// ("1"; "#" as every older file has it, and as it is written while off). Lines 26 and 31 hold the two service addresses in their scrambled form
 // and are written back exactly as they were read.
 
 #include <array>
@@ -47,6 +48,9 @@ struct TSettings {
   uint8_t DeckBack = 0;
   bool DeckAlwaysOne = false;
   bool FiguresHavePoints = false;
+  // Playing with the arrow keys, Space and Enter; kept as the second character of line 8
+  // ("1" on), which older files fill with "#", so they read as off.
+  bool KeyboardPlay = false;
   std::array<std::string, 4> FontName{"Comic Sans MS", "Comic Sans MS", "FixedSys", "Courier New"};
   std::array<int, 4> FontScale{100, 100, 100, 100};
   std::string ServerAddress = "127.0.0.1";

@@ -56,7 +56,7 @@ std::string SettingsText(const TSettings& s) {
   l.push_back("<# Decks>");
   l.push_back(ZeroPadded(s.DeckBack, 2) + Flag(s.DeckAlwaysOne));
   l.push_back("<# Individual>");
-  l.push_back(std::string(1, Flag(s.FiguresHavePoints)) + "#####");
+  l.push_back(std::string(1, Flag(s.FiguresHavePoints)) + (s.KeyboardPlay ? '1' : '#') + "####");
   l.push_back("<# Fonts>");
   for (const auto& name : s.FontName) l.push_back(name);
   for (const int scale : s.FontScale) l.push_back(std::to_string(scale));

@@ -71,6 +71,7 @@ class TFakeHost : public TOptionsHost {
   void OnGifRecordingChanged() override { Calls.push_back("GifRecording"); }
   void OnRadioListChanged() override { Calls.push_back("RadioList"); }
   void OnSaluteChanged() override { Calls.push_back("Salute"); }
+  void OnKeyboardPlayChanged() override { Calls.push_back("KeyboardPlay"); }
   std::vector<QImage> SampleCards() const override { return {}; }
   QImage SampleBack() const override { return {}; }
   QSize ScreenSize() const override { return Screen; }
@@ -126,6 +127,7 @@ TEST_F(OptionsTest, EveryCheckBoxWritesItsFieldAndTellsTheWindow) {
       {"Figures", &TFormOptions::FiguresBox, &TSettings::FiguresHavePoints},
       {"Salute", &TFormOptions::SaluteButtonsBox, &TSettings::SaluteButtons},
       {"Salute", &TFormOptions::SaluteCardsBox, &TSettings::SaluteCards},
+      {"KeyboardPlay", &TFormOptions::KeyboardPlayBox, &TSettings::KeyboardPlay},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Call);

@@ -61,6 +61,7 @@ TEST(Settings, RoundTripKeepsEveryField) {
   s.DeckBack = 12;
   s.DeckAlwaysOne = true;
   s.FiguresHavePoints = true;
+  s.KeyboardPlay = true;
   s.FontName[2] = "Liberation Mono";
   s.FontScale = {50, 150, 75, 120};
   s.ServerAddress = "";
@@ -140,6 +141,36 @@ TEST(Settings, PackedLineReadingRules) {
     lines[1] = c.Line;
     EXPECT_TRUE(c.Check(Parsed(lines))) << c.Line;
   }
+}
+
+// Keyboard play lives in the second character of line 8, which files written before it had
+// (and files of a player who leaves it off still have) as "#".
+TEST(Settings, KeyboardPlayReadsFromLineEightAndOlderFilesReadAsOff) {
+  struct TCase {
+    const char* Line;
+    bool Figures;
+    bool Keyboard;
+  };
+  const TCase cases[] = {{"0#####", false, false}, {"1#####", true, false},
+                         {"01####", false, true},  {"11####", true, true},
+                         {"1", true, false},       {"", false, false},
+                         {"0x####", false, false}};
+  for (const TCase& c : cases) {
+    auto lines = DefaultLines();
+    lines[7] = c.Line;
+    const TSettingsLoad load = ParseSettings(JoinLines(lines), Anonymous);
+    EXPECT_EQ(load.Settings.FiguresHavePoints, c.Figures) << c.Line;
+    EXPECT_EQ(load.Settings.KeyboardPlay, c.Keyboard) << c.Line;
+    EXPECT_TRUE(load.ReadToEnd) << c.Line;
+  }
+  TSettings on = DefaultSettings(Anonymous);
+  on.KeyboardPlay = true;
+  const auto written = SplitFileLines(SettingsText(on));
+  ASSERT_EQ(written.size(), 35u);
+  EXPECT_EQ(written[7], "01####");
+  auto rest = DefaultLines();
+  rest[7] = written[7];
+  EXPECT_EQ(written, rest) << "only line 8 differs";
 }
 
 TEST(Settings, FirstFailedLineStopsTheReading) {
