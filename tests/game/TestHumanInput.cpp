@@ -7,6 +7,7 @@
 #include "UGameLoop.h"
 #include "UHumanInput.h"
 #include "UScoring.h"
+#include "USeededDecks.h"
 #include "USimulator.h"
 
 namespace dorvessa {
@@ -128,23 +129,8 @@ TEST(HumanInput, ScriptedPlayerPlaysAWholeGame) {
   s.ReseedFromClock = false;
   s.FlyCards = false;
   TSimulator sim(false, false);
-  TRandom decks(77);
-  std::vector<Array1<int, 52>> played;
-  auto nextDeck = [&]() -> const Array1<int, 52>* {
-    Array1<int, 52> d;
-    bool seen[53] = {};
-    for (int p = 1; p <= 52; ++p) {
-      int n;
-      do n = decks.Uniform1(52);
-      while (seen[n]);
-      seen[n] = true;
-      d[p] = n;
-    }
-    played.push_back(d);
-    return &played.back();
-  };
-  played.reserve(20);
-  s.NextDeck = nextDeck();
+  test::TSeededDecks decks(77);
+  s.NextDeck = decks.Next();
   StartDeal(s, false);
   ASSERT_TRUE(PressToBegin(s));
   for (int guard = 0; guard < 5000; ++guard) {
@@ -153,7 +139,7 @@ TEST(HumanInput, ScriptedPlayerPlaysAWholeGame) {
         EXPECT_FALSE(PressNextGame(s));  // the game is over: only "Exit to menu"
         break;
       }
-      s.NextDeck = nextDeck();
+      s.NextDeck = decks.Next();
       ASSERT_TRUE(PressNextGame(s));
       ASSERT_TRUE(PressToBegin(s));
       continue;
@@ -184,7 +170,7 @@ TEST(HumanInput, ScriptedPlayerPlaysAWholeGame) {
   ASSERT_EQ(s.DealNo, 20);
   EXPECT_FALSE(EndDealButtons(s).NextGame);
   EXPECT_TRUE(EndDealButtons(s).ExitToMenu);
-  for (const Array1<int, 52>& d : played) sim.PlayDeal(&d);
+  for (const Array1<int, 52>& d : decks.Played()) sim.PlayDeal(&d);
   EXPECT_EQ(s.GameTotal, sim.State().GameTotal);
   EXPECT_EQ(s.GameScore, sim.State().GameScore);
 }

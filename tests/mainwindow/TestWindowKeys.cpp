@@ -1,7 +1,7 @@
 // Keyboard play through key events on the window: the focus mark, and a whole 20-deal game
 // played with the arrow keys, Space and Enter that ends exactly as the simulator's game on the
 // same decks. With the option off the same keys change nothing.
-#include "TRandom.h"
+#include "USeededDecks.h"
 #include "USimulator.h"
 #include "WindowFixture.h"
 
@@ -69,23 +69,8 @@ class TKeyboardPlay : public TWindowFixture {
 TEST_F(TKeyboardPlay, TwentyDealsWithTheKeysEndAsTheSimulator) {
   TForm1& form = Open();
   form.MutableSettings().KeyboardPlay = true;
-  TRandom decks(77);
-  std::vector<Array1<int, 52>> played;
-  played.reserve(20);
-  auto nextDeck = [&]() -> const Array1<int, 52>* {
-    Array1<int, 52> d;
-    bool seen[53] = {};
-    for (int p = 1; p <= 52; ++p) {
-      int n;
-      do n = decks.Uniform1(52);
-      while (seen[n]);
-      seen[n] = true;
-      d[p] = n;
-    }
-    played.push_back(d);
-    return &played.back();
-  };
-  form.MutableState().NextDeck = nextDeck();
+  test::TSeededDecks decks(77);
+  form.MutableState().NextDeck = decks.Next();
   FDialogs->Welcome.push_back({true, "Kira", "k"});
   Click(form.Button6);
   ASSERT_TRUE(form.State().GameRunning);
@@ -99,7 +84,7 @@ TEST_F(TKeyboardPlay, TwentyDealsWithTheKeysEndAsTheSimulator) {
     } else if (s.Turn == TurnDealOver) {
       if (form.Button7->isEnabled()) {
         const int deal = s.DealNo;
-        form.MutableState().NextDeck = nextDeck();
+        form.MutableState().NextDeck = decks.Next();
         Key(Qt::Key_Return);  // "Next game"
         ASSERT_EQ(s.DealNo, deal + 1);
       } else {
@@ -116,11 +101,11 @@ TEST_F(TKeyboardPlay, TwentyDealsWithTheKeysEndAsTheSimulator) {
     }
   }
   ASSERT_TRUE(form.MenuShown());
-  ASSERT_EQ(played.size(), 20u);
+  ASSERT_EQ(decks.Played().size(), 20u);
   EXPECT_GT(FHumanCaptures, 0);
   EXPECT_GT(FHumanLays, 0);
   TSimulator sim(false, false);
-  for (const Array1<int, 52>& d : played) sim.PlayDeal(&d);
+  for (const Array1<int, 52>& d : decks.Played()) sim.PlayDeal(&d);
   EXPECT_EQ(form.State().GameTotal, sim.State().GameTotal);
   EXPECT_EQ(form.State().GameScore, sim.State().GameScore);
 }
@@ -149,8 +134,8 @@ TEST_F(TKeyboardPlay, KeysActOnlyWithTheOptionAndTheMarkWraps) {
     bool OnTable;
     int Index;
   };
-  const TCase walk[] = {{Qt::Key_Left, false, cards}, {Qt::Key_Right, false, 1},
-                        {Qt::Key_Up, true, CentreSlot}, {Qt::Key_Right, true, 1},
+  const TCase walk[] = {{Qt::Key_Left, false, cards},     {Qt::Key_Right, false, 1},
+                        {Qt::Key_Up, true, CentreSlot},   {Qt::Key_Right, true, 1},
                         {Qt::Key_Left, true, CentreSlot}, {Qt::Key_Left, true, 8},
                         {Qt::Key_Down, false, 1}};
   for (const TCase& c : walk) {
