@@ -9,8 +9,13 @@ namespace dorvessa::test {
 
 class TKeyboardPlay : public TWindowFixture {
  protected:
-  // A key pressed and released on the window, delivered as the platform delivers it.
-  void Key(Qt::Key key) { QTest::keyClick(FForm->windowHandle(), key); }
+  // A key pressed and released on the window, delivered as the platform delivers it. The
+  // delivery runs the event loop, where the game's own timer would take steps the test takes
+  // itself (more of them on a busy machine): its ticks are held back meanwhile.
+  void Key(Qt::Key key) {
+    const QSignalBlocker testTicksTheLoop(FForm->Timer1);
+    QTest::keyClick(FForm->windowHandle(), key);
+  }
   void Keys(Qt::Key key, int times) {
     for (int i = 0; i < times; ++i) Key(key);
   }
