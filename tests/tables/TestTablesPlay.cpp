@@ -2,6 +2,8 @@
 // where, and how a game ends when a player's clock runs out, he leaves or breaks the protocol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TablesFixture.h"
 
 namespace dorvessa {
@@ -151,6 +153,13 @@ TEST_F(TablesPlay, AGameThatCannotFinishEndsThroughTheWrittenRecords) {
       {"a player sends what is no record", 2, true,
        [](TFour& f) { f[1]->SendBytes(std::string(50, '\x01')); },
        [] { return ComposeTableAbandoned(2); }},
+      {"a player floods the table", 2, true,
+       [](TFour& f) {
+         std::string flood;
+         for (int k = 0; k < 5000; ++k) flood += ComposeTableChat("flood", 2);
+         f[1]->SendBytes(flood);
+       },
+       [] { return ComposeTableAbandoned(2); }},
       {"a player writes in another's name", 2, true,
        [](TFour& f) { f[1]->SendBytes(ComposeTablePut(1, 5, 3)); },
        [] { return ComposeTableAbandoned(2); }},
@@ -169,6 +178,11 @@ TEST_F(TablesPlay, AGameThatCannotFinishEndsThroughTheWrittenRecords) {
       ASSERT_TRUE(p->WaitClosed());
       if (p->Place() == c.Culprit) continue;
       EXPECT_EQ(p->Records().back().Bytes, c.Told());
+      // A flood reaches the others only up to the limit of a second.
+      const auto chats = std::count_if(p->Records().begin(), p->Records().end(), [](const auto& r) {
+        return r.Record.Kind == TTableKind::Chat;
+      });
+      EXPECT_LE(chats, 100);
     }
   }
 }

@@ -37,6 +37,8 @@ Array1<int, 52> SecureDeck() {
   return deck;
 }
 
+constexpr qint64 ReadBufferBytes = 16 * 1024;
+
 // What the sender of a refused move is told: a chat line in its own place's colour.
 constexpr std::string_view RefusedText = "Move refused!";
 
@@ -95,6 +97,8 @@ void TTableRoom::OnNewConnection() {
       continue;
     }
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    // What one read may bring is bounded; the rest waits in the system until it is read.
+    socket->setReadBufferSize(ReadBufferBytes);
     auto conn = std::make_unique<TConn>();
     TConn* c = conn.get();
     c->Socket = socket;
@@ -116,17 +120,16 @@ void TTableRoom::OnReadable(TConn* c) {
     c->Window.restart();
     c->Records = 0;
   }
-  c->Records += static_cast<int>(pieces.size());
   for (const TTableReader::TPiece& p : pieces) {
-    if (c->Dead) return;
+    // A flood is cut off where it passes the limit: nothing beyond reaches the others.
+    if (++c->Records > FOptions.MaxRecordsPerSecond) {
+      Drop(c, "flooded the table");
+      return;
+    }
     Handle(c, p.Record, p.Bytes);
+    if (c->Dead) return;
   }
-  if (c->Dead) return;
-  if (c->Reader.Failed()) {
-    Drop(c, "sent what is no record");
-  } else if (c->Records > FOptions.MaxRecordsPerSecond) {
-    Drop(c, "flooded the table");
-  }
+  if (c->Reader.Failed()) Drop(c, "sent what is no record");
 }
 
 void TTableRoom::OnLost(TConn* c) {
