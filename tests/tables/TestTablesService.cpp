@@ -1,6 +1,7 @@
 // The table server beside the real service and its database: four bots take their places in
 // the lobby and play; the figures change once per deal, computed by the table server, and the
-// lobby's table list shows the places free again. A place not taken in the lobby is refused.
+// lobby's table list shows the places free again. A place not taken in the lobby is refused,
+// and one whose player is gone before the game is free again.
 #include <gtest/gtest.h>
 
 #include "ServiceFixture.h"
@@ -108,6 +109,12 @@ TEST_F(TablesService, OnlyThePlacesTakenInTheLobbyCanBeAskedFor) {
   EXPECT_TRUE(WaitFor([&] { return Tables.Log().contains("table 5: Ann at place 1"); }))
       << Tables.Log().constData();
   EXPECT_FALSE(ann.Closed());
+  EXPECT_TRUE(S.Post("/tables", "readclient1=0&&gid=68&&num=5").Body.startsWith("$Ann "));
+  // A player who is gone before the game began leaves his place free in the lobby.
+  ann.Socket().disconnectFromHost();
+  EXPECT_TRUE(WaitFor([&] {
+    return S.Post("/tables", "readclient1=0&&gid=68&&num=5").Body.startsWith("$X 0 0 0");
+  }));
 }
 
 }  // namespace

@@ -298,7 +298,10 @@ void TTableRoom::Drop(TConn* c, const QString& why) {
   Forget(c, false);
   if (place == 0) return;
   FSeats[static_cast<std::size_t>(place - 1)] = nullptr;
-  if (FPhase == TPhase::Playing) {
+  if (FPhase == TPhase::Seating) {
+    // The lobby shows the seats as they are: a place whose player is gone is free again.
+    FFigures.FreePlace(FTable, place);
+  } else if (FPhase == TPhase::Playing) {
     Abandon(place, ComposeTableAbandoned(place), nullptr);
   } else if (FPhase == TPhase::Ending && place == 1) {
     CloseTable(ComposeTableClosed());

@@ -22,6 +22,7 @@ class TNoFigures : public TTableFigures {
   }
   bool Record(int, const std::array<THolder, 4>&, const std::array<int, 4>&) override { return true; }
   void Free(int) override {}
+  void FreePlace(int, int) override {}
 };
 
 class TDatabaseFigures : public TTableFigures {
@@ -78,6 +79,11 @@ class TDatabaseFigures : public TTableFigures {
 
   void Free(int table) override {
     Db.Run("DELETE FROM table_places WHERE gid = ? AND num = ?", {TournamentGid, table});
+    Db.FinishAll();
+  }
+
+  void FreePlace(int table, int place) override {
+    Db.Run("DELETE FROM table_places WHERE gid = ? AND num = ? AND place = ?", {TournamentGid, table, place});
     Db.FinishAll();
   }
 };
