@@ -1,5 +1,6 @@
 #include "TTourBot.h"
 
+#include <array>
 #include <cstdio>
 
 #include <QTcpSocket>
@@ -129,32 +130,44 @@ bool TTourBot::TakePlace() {
       Say("no table list");
       return false;
     }
+    // The place to ask for at each table: the one after the last taken (places fill in order,
+    // never leaving a gap), 0 for a full table or one with a gap.
+    std::array<int, 11> next{};
     for (int t = 1; t <= 10; ++t) {
-      if (FOptions.Table != 0 && t != FOptions.Table) continue;
       const TQelTable_4& table = list.Value[static_cast<std::size_t>(t - 1)];
       int place = 0;
       for (int k = 1; k <= 4 && place == 0; ++k) {
         if (table.Places[static_cast<std::size_t>(k - 1)].Nick == "X") place = k;
       }
-      // Places fill in order: the place after the last taken one, never a gap.
       for (int k = place + 1; k <= 4 && place != 0; ++k) {
         if (table.Places[static_cast<std::size_t>(k - 1)].Nick != "X") place = 0;
       }
-      if (place == 0) continue;
-      const int result = service.PlaceTake(ServiceGameId, t, 4, place, 1, me, FOptions.Password);
+      next[static_cast<std::size_t>(t)] = place;
+    }
+    // A table where somebody already waits comes first, then an empty one.
+    int chosen = 0;
+    for (int pass = 0; pass < 2 && chosen == 0; ++pass) {
+      for (int t = 1; t <= 10 && chosen == 0; ++t) {
+        const int place = next[static_cast<std::size_t>(t)];
+        if ((FOptions.Table == 0 || t == FOptions.Table) && place != 0 && (pass == 1 || place > 1)) chosen = t;
+      }
+    }
+    if (chosen != 0) {
+      const int place = next[static_cast<std::size_t>(chosen)];
+      const int result = service.PlaceTake(ServiceGameId, chosen, 4, place, 1, me, FOptions.Password);
       if (result == 0) {
         const TQelTable_4& first = list.Value[0];
         FOptions.Address = QString::fromStdString(first.IP);
-        FOptions.Port = static_cast<quint16>(first.Port - 1 + t);
+        FOptions.Port = static_cast<quint16>(first.Port - 1 + chosen);
         FPlace = place;
-        Say(QStringLiteral("seated: %1 %2").arg(t).arg(place));
+        Say(QStringLiteral("seated: %1 %2").arg(chosen).arg(place));
         return true;
       }
       if (result == 1) {
         Say("the service refused the place");
         return false;
       }
-      break;  // taken at the same moment: read the tables again
+      // Taken by another at the same moment: read the tables again.
     }
     QThread::msleep(100 + static_cast<unsigned long>(attempt) * 20);
   }

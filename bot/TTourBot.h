@@ -29,7 +29,7 @@ struct TTourBotOptions {
   QString ServiceUrl;  // the lobby: base address of the service (http://host:port)
   std::string Nick;
   std::string Password;
-  int Table = 0;       // 0: the first table with a free place in order
+  int Table = 0;       // 0: the first table where somebody waits, else the first empty one
   QString Address;     // without a service: the table server's address, port and place
   quint16 Port = 0;
   int Place = 0;

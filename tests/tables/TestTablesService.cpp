@@ -117,5 +117,33 @@ TEST_F(TablesService, OnlyThePlacesTakenInTheLobbyCanBeAskedFor) {
   }));
 }
 
+TEST_F(TablesService, ThreeBotsJoinAPlayerWhoWaitsAndAreToldWhenHeLeaves) {
+  ASSERT_EQ(Register("Ann", "secret1").Body, "ok\n");
+  ASSERT_EQ(TakePlace(6, 1, "Ann", "secret1"), "ok");
+  TRawPlayer ann(1);
+  ASSERT_TRUE(ann.Connect(Tables.Port(6)));
+  ann.SendConnect();
+  std::vector<std::unique_ptr<TBotRun>> bots;
+  for (int i = 1; i <= 3; ++i) {
+    // No table given: the bots go where somebody waits.
+    bots.push_back(StartBot({"--tournament", S.Url(""), "--name", QStringLiteral("Bot%1").arg(i),
+                             "--password", "secret"}));
+  }
+  ASSERT_TRUE(ann.WaitRecords(1, 30000)) << Tables.Log().constData();
+  EXPECT_EQ(ann.Records()[0].Record.Kind, TTableKind::Deal);
+  ann.Socket().disconnectFromHost();
+  for (auto& bot : bots) {
+    ASSERT_TRUE(FinishBot(*bot));
+    EXPECT_EQ(bot->Code, 1);
+    EXPECT_TRUE(bot->Output.contains("seated: 6 ")) << bot->Output.constData();
+    EXPECT_TRUE(bot->Output.contains("left: 1")) << bot->Output.constData();
+  }
+  // An unfinished game changes no figures, and the table is free again.
+  EXPECT_EQ(Figures("Ann"), "$0 0 0$");
+  EXPECT_TRUE(WaitFor([&] {
+    return S.Post("/tables", "readclient2=0&&gid=68&&num=6").Body.startsWith("$X 0 0 0");
+  }));
+}
+
 }  // namespace
 }  // namespace dorvessa
