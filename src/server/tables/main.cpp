@@ -16,6 +16,8 @@ using namespace dorvessa;
 
 namespace {
 
+constexpr std::size_t ForwardWindow = 1'000'000;
+
 qint64 Percentile(std::vector<qint64>& v, double q) {
   if (v.empty()) return 0;
   const auto k = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1));
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   ro.ClockMs = o.ClockSeconds * 1000;
   ro.GraceMs = o.GraceSeconds * 1000;
   std::vector<qint64> forwards;
+  std::size_t forwardCount = 0;
   std::vector<std::unique_ptr<TTableRoom>> rooms;
   for (int t = 1; t <= 10; ++t) {
     auto room = std::make_unique<TTableRoom>(t, *figures, ro);
@@ -65,9 +68,17 @@ int main(int argc, char** argv) {
     QObject::connect(room.get(), &TTableRoom::Log, [](const QString& line) {
       std::fprintf(stderr, "%s\n", qPrintable(line));
     });
-    QObject::connect(room.get(), &TTableRoom::Forwarded, [&forwards](qint64 us) {
-      if (forwards.size() < 10'000'000) forwards.push_back(us);
-    });
+    if (o.StatsSeconds > 0) {
+      // The latest forward times only: a long run keeps its memory.
+      QObject::connect(room.get(), &TTableRoom::Forwarded, [&forwards, &forwardCount](qint64 us) {
+        if (forwards.size() < ForwardWindow) {
+          forwards.push_back(us);
+        } else {
+          forwards[forwardCount % ForwardWindow] = us;
+        }
+        ++forwardCount;
+      });
+    }
     rooms.push_back(std::move(room));
   }
   QTimer stats;
@@ -80,7 +91,7 @@ int main(int argc, char** argv) {
       }
       std::vector<qint64> v = forwards;
       std::fprintf(stdout, "stats: deals %ld abandoned %ld forwards %zu p50 %lld us p99 %lld us max %lld us\n",
-                   deals, abandoned, v.size(), static_cast<long long>(Percentile(v, 0.5)),
+                   deals, abandoned, forwardCount, static_cast<long long>(Percentile(v, 0.5)),
                    static_cast<long long>(Percentile(v, 0.99)),
                    static_cast<long long>(v.empty() ? 0 : *std::max_element(v.begin(), v.end())));
       std::fflush(stdout);
