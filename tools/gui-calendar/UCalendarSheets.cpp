@@ -99,7 +99,7 @@ QImage Animal(int index) {
   static constexpr std::array<char16_t, 12> branches = {0x7533, 0x9149, 0x620C, 0x4EA5,
                                                         0x5B50, 0x4E11, 0x5BC5, 0x536F,
                                                         0x8FB0, 0x5DF3, 0x5348, 0x672A};
-  // The five elements' colours, two years each, starting at the metal monkey.
+  // The ribbon's colour, one for each pair of neighbouring animals.
   static constexpr std::array<QRgb, 5> elements = {0xFFB8B8C8, 0xFF2850A0, 0xFF2E8A3C,
                                                    0xFFC02820, 0xFFB07830};
   const QColor field(elements[static_cast<std::size_t>(index / 2 % 5)]);

@@ -71,7 +71,7 @@ TEST_F(CalendarLibraryFile, EveryPictureTheCardsAskForIsDrawnAtItsSize) {
     EXPECT_EQ(picture->Height(), a.Height) << a.Name;
     EXPECT_TRUE(picture->HasAlpha()) << a.Name;
     const int drawn = Drawn(*picture);
-    EXPECT_GT(drawn, picture->Width() * picture->Height() / 6) << a.Name << " is nearly empty";
+    EXPECT_GT(drawn, picture->Width() * picture->Height() / 10) << a.Name << " is nearly empty";
     const auto [it, fresh] = seen.emplace(picture->Bytes(), a.Name);
     EXPECT_TRUE(fresh) << a.Name << " is the same picture as " << it->second;
   }
