@@ -14,7 +14,6 @@ namespace dorvessa::pictures {
 namespace {
 
 constexpr double W = PictureWidth, H = PictureHeight;
-const QPointF Middle(W / 2, H / 2);
 
 void Sparkle(QPainter& p, QPointF at, double r, const QColor& c) {
   p.setPen(Qt::NoPen);
