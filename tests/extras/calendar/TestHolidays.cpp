@@ -47,6 +47,7 @@ TEST(Holidays, TodaysHolidaysOnNotableDays) {
       {{2026, 11, 26}, {"R_TURKEY0"}},              // the fourth Thursday of November
       {{2026, 5, 25}, {"R_USAFLAG"}},               // the last Monday of May
       {{2026, 9, 13}, {"R_PROGRAM"}},
+      {{2026, 9, 12}, {}},
       {{2024, 9, 12}, {"R_PROGRAM"}},  // the 256th day of a leap year
       {{2024, 9, 13}, {}},
       {{2026, 12, 13}, {}},
