@@ -28,6 +28,7 @@
 #include "UClubFile.h"
 #include "UDorvInt.h"
 #include "UEventLoopWaiter.h"
+#include "UMenuCalendar.h"
 #include "UMenuDecor.h"
 #include "UOnlineSession.h"
 #include "UQelCardsButton.h"
@@ -168,6 +169,11 @@ class TForm1 : public QWidget, public TOptionsHost {
   // system's; tests set their own), and the mode 1..7 the information display shows.
   void SetTimeOfDay(std::function<QTime()> now) { FTimeOfDay = std::move(now); }
   int InfoDisplayMode() const { return FInfoMode; }
+  // The menu screen's holiday calendar, and the day it shows (default: the system's date;
+  // tests set their own).
+  const TMenuCalendar& Calendar() const { return *FCalendar; }
+  TMenuCalendar& MutableCalendar() { return *FCalendar; }
+  void SetToday(std::function<QDate()> today) { FToday = std::move(today); }
   const TGifRecorder& GifRecorder() const { return *FGifRecorder; }
   // Keyboard play: the focus mark stands on hand place Index (1..the cards in hand) or, when
   // OnTable, on table slot Index (1..9).
@@ -351,6 +357,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   int FInfoMode = 1;    // the information display's mode shown now
   int FClockFace = -1;  // what the menu's clock shows now (ClockFace)
   std::array<TGifPicture*, 2> FGifPictures{};
+  TMenuCalendar* FCalendar = nullptr;  // owned by the window as its child
+  std::function<QDate()> FToday = [] { return QDate::currentDate(); };
   std::unique_ptr<TOwnCursors> FCursors;
   std::unique_ptr<TFirework> FFirework;
   std::unique_ptr<TGifRecorder> FGifRecorder;

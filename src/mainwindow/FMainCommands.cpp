@@ -68,6 +68,7 @@ void TForm1::CreateControls() {
     FGifPictures[i]->setObjectName(QStringLiteral("GifMenu%1").arg(i + 1));
     FGifPictures[i]->hide();
   }
+  FCalendar = new TMenuCalendar(this);
   QPushButton* members[6] = {Button1, Button2, Button3, Button4, Button5, Button6};
   for (int slot = 1; slot <= 6; ++slot) {
     connect(members[slot - 1], &QPushButton::clicked, this,

@@ -14,6 +14,7 @@
 
 #include "FMain.h"
 #include "UClubTable.h"
+#include "UCalendarSheet.h"
 #include "UCp1251.h"
 #include "UDialogMessages.h"
 #include "UHintBalloon.h"
@@ -90,6 +91,7 @@ void TForm1::ShowMenuControls(bool shown) {
     gif->setVisible(shown);
     if (!shown) gif->Stop();
   }
+  if (!shown) FCalendar->Hide();
 }
 
 void TForm1::LayoutMenuScreen() {
@@ -151,7 +153,13 @@ void TForm1::LayoutMenuScreen() {
   }
   // The decorations: the animated pictures stand on the "PngMenu" panels while a background
   // picture is in use.
-  FDecor = LayoutMenuDecor(s, false, false);
+  // The holiday calendar shows when its library is there; the candelabra then stand further
+  // out.
+  const TAssets* assets = FAssets.get();
+  const bool calendarShown = FCalendar->Load(
+      [assets](std::string_view name) { return assets->LoadLibraryPng(name, CalendarLibrary); },
+      FToday(), Language());
+  FDecor = LayoutMenuDecor(s, calendarShown, false);
   FInfoMode = InfoModeForMinute(FTimeOfDay().minute());
   const char* const gifs[2] = {"GifMenu1", "GifMenu2"};
   const char* const panels[2] = {"PngMenu1", "PngMenu2"};
@@ -165,6 +173,7 @@ void TForm1::LayoutMenuScreen() {
     gif->Start(FSettings.GifAnimation, i == 0 ? 0 : 6);
   }
   DrawMenuPicture();
+  FCalendar->Place(s, FMenuBackground, BaseColour());
   // The animated pictures lay their frames over the window's picture once, ahead.
   for (TGifPicture* gif : FGifPictures) gif->SetBackdrop(FMenuImage.copy(gif->geometry()));
   ShowTableControls(false);

@@ -6,8 +6,9 @@
 // sizes 1 and 5 in languages 1..9; menu-net.png and table-net-<size>.png: the menu with the
 // Multiplayer option and a network game's table with chat lines (sizes 1 and 3). Then every
 // dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
-// <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9). The
-// records live in a temporary folder, the sound is silent, and the dialogs answer by themselves.
+// <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9);
+// menu-calendar-<date>.png: the holiday calendar on notable days. The records live in a
+// temporary folder, the sound is silent, and the dialogs answer by themselves.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -285,6 +286,33 @@ bool ShootDialogs(const QString& out) {
   return ok;
 }
 
+// The menu's holiday calendar on notable days, each at one window size, the right card
+// stepped on to the day's first holiday: menu-calendar-<yyyy-mm-dd>.png.
+bool ShootCalendar(const QString& out) {
+  const struct {
+    QDate Day;
+    int Size;
+  } days[] = {{QDate(2026, 1, 19), 1}, {QDate(2026, 4, 12), 2}, {QDate(2026, 3, 10), 3},
+              {QDate(2026, 7, 4), 4},  {QDate(2024, 9, 12), 5}};
+  bool ok = true;
+  for (const auto& d : days) {
+    const auto window = OpenWindow(true);
+    if (!window) return false;
+    TForm1& form = *window;
+    form.SetToday([day = d.Day] { return day; });
+    form.FormPaint();
+    form.MutableSettings().WindowSize = static_cast<uint8_t>(d.Size);
+    form.ApplyWindowSize();
+    form.FormKeyUp();
+    if (form.Calendar().Cards().size() > 2) form.MutableCalendar().Step();
+    ok = SaveWhole(form, out + QStringLiteral("/menu-calendar-") +
+                             d.Day.toString(QStringLiteral("yyyy-MM-dd")) +
+                             QStringLiteral(".png")) &&
+         ok;
+  }
+  return ok;
+}
+
 }  // namespace
 }  // namespace dorvessa
 
@@ -308,5 +336,6 @@ int main(int argc, char* argv[]) {
   ok = ShootMenuLanguages(out) && ok;
   ok = ShootNetTable(out) && ok;
   ok = ShootDialogs(out) && ok;
+  ok = ShootCalendar(out) && ok;
   return ok ? 0 : 1;
 }
