@@ -127,7 +127,7 @@ class TFAcc1 : public QDialog {
   std::vector<QLabel*> FCardLines;
   QLabel* FLeaderPicture = nullptr;
   QLabel* FLeaderName = nullptr;
-  std::vector<QPushButton*> FLeaderLines;
+  std::vector<QLabel*> FLeaderLines;
 };
 
 // The fourteen captions of the card's lines, in TInfo14's order.

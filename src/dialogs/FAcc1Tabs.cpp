@@ -1,4 +1,6 @@
 // TFAcc1's tabs 2 to 6: my results, the rating top ten, Qels, my card, the leader's card.
+#include <functional>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +43,24 @@ QPushButton* Command(QWidget* parent, const TDialogContext& context, TWordRow ro
 }
 
 QString NoConnect() { return WordText(Words::NoConnect); }
+
+// A card line of the leader: a text that answers a click.
+class TClickLabel : public QLabel {
+ public:
+  TClickLabel(QWidget* parent, std::function<void()> click) : QLabel(parent), FClick(std::move(click)) {
+    setCursor(Qt::PointingHandCursor);
+    SetTextColour(this, ValueColour);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QLabel::mouseReleaseEvent(event);
+    if (FClick) FClick();
+  }
+
+ private:
+  std::function<void()> FClick;
+};
 
 }  // namespace
 
@@ -299,11 +319,7 @@ QWidget* TFAcc1::BuildLeaderTab() {
   const std::vector<QString> captions = CardCaptions();
   for (int i = 0; i < 14; ++i) {
     grid->addWidget(Caption(page, captions[static_cast<std::size_t>(i)] + QLatin1Char(':')), i, 0);
-    auto* line = new QPushButton(page);
-    line->setFlat(true);
-    line->setStyleSheet(QStringLiteral("QPushButton { color: #800000; text-align: left; border: none; padding: 0 2px; }"));
-    line->setCursor(Qt::PointingHandCursor);
-    connect(line, &QPushButton::clicked, this, [this, i] { LeaderLineClick(i); });
+    auto* line = new TClickLabel(page, [this, i] { LeaderLineClick(i); });
     FLeaderLines.push_back(line);
     grid->addWidget(line, i, 1);
   }
