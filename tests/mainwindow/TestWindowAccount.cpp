@@ -40,24 +40,11 @@ class WindowAccountTest : public TWindowFixture {
   // settings, so the second one reads the directory and with it the account address.
   TForm1& Start(int windowSize = SmallWindow) {
     FForm.reset();
-    auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
-    EXPECT_TRUE(own.has_value());
-    auto dialogs = std::make_unique<TScriptedDialogs>();
-    FDialogs = dialogs.get();
-    FForm = std::make_unique<TForm1>(std::move(*own), std::move(dialogs));
-    FForm->SetSilent(true);
-    FForm->SetFullScreenClient({1920, 1080});
-    TServiceAddresses a = FForm->Online().Client().Addresses();
-    a.Directory = FService.Addresses().Directory;
-    FForm->Online().Client().SetAddresses(a);
-    FForm->FormPaint();
-    FForm->MutableSettings().FlyCards = false;
-    FForm->MutableSettings().WindowSize = static_cast<uint8_t>(windowSize);
-    FForm->ApplyWindowSize();
-    FForm->show();
-    FForm->FormKeyUp();
-    FForm->Timer1->stop();
-    return *FForm;
+    return Open(windowSize, [this](TForm1& form) {
+      TServiceAddresses a = form.Online().Client().Addresses();
+      a.Directory = FService.Addresses().Directory;
+      form.Online().Client().SetAddresses(a);
+    });
   }
 
   TServiceProcess FService;
