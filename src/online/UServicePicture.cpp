@@ -13,10 +13,11 @@ std::string Base64(std::string_view bytes) {
   std::string out;
   out.reserve((bytes.size() + 2) / 3 * 4);
   for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t chunk = static_cast<unsigned char>(bytes[i]) << 16;
+    const auto byte = [&](std::size_t k) { return uint32_t{static_cast<unsigned char>(bytes[k])}; };
+    uint32_t chunk = byte(i) << 16;
     const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
-    if (n > 1) chunk |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    if (n > 2) chunk |= static_cast<unsigned char>(bytes[i + 2]);
+    if (n > 1) chunk |= byte(i + 1) << 8;
+    if (n > 2) chunk |= byte(i + 2);
     for (std::size_t k = 0; k < 4; ++k)
       out += k <= n ? Alphabet[(chunk >> (18 - 6 * k)) & 0x3F] : '=';
   }
