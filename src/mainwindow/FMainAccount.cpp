@@ -105,7 +105,15 @@ void TForm1::AccountButtonClick() {
     TBusy busy(FBusyDepth);
     OpenAccountDialog(true);
   }
-  // A game for the global rating is the rated game's; without one the menu shows the change.
+  // "Play global rating" asks for a rated game, which its deposit with the service must
+  // open (StartRatedGame) before a game may start for the account. Until that is wired here,
+  // no game starts and the account stays logged in, so the lamp never claims a rated game
+  // that does not run and no account row reaches the local club.
+  if (FState.AccountState == 3 && !Account().RatedGameOpen) {
+    FState.AccountState = 2;
+    Account().State = 2;
+  }
+  FInfoReadMode = 0;
   LayoutMenuScreen();
 }
 
