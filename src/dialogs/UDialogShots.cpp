@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include "FAbout.h"
+#include "FAcc1.h"
+#include "FAcc2.h"
 #include "FCount.h"
 #include "FEndGame.h"
 #include "FHistory.h"
@@ -148,6 +150,82 @@ QImage ShootEndGame(const TDialogContext& context, int place, TPlayMode mode, in
   return Shoot(form, inspect);
 }
 
+// A service that never answers: the account dialogs show figures prepared beforehand.
+class TSilentTransport : public TServiceTransport {
+ public:
+  THttpAnswer Exchange(const THttpRequest&) override { return {}; }
+};
+
+// An account with every tab filled: logged in (or not), a record, the top ten and cards.
+void FillSampleAccount(TAccount& a, bool loggedIn) {
+  a.State = loggedIn ? 2 : 1;
+  a.User.Nick = "Elena_K";
+  a.User.Pw = "rose12";
+  a.User.City = "Novosibirsk";
+  a.User.Country1 = "Russia";
+  a.User.Country2 = "1-001";
+  a.User.Sex = 'W';
+  a.User.EMail = "elena@example.org";
+  a.User.DateR = "13.12.2026";
+  a.User.R04 = 250;
+  a.Game = {true, {}};
+  a.Game.Value.Kon = 184;
+  a.Game.Value.Best = 57;
+  a.Game.Value.Rating = 1.4725;
+  a.Game.Value.Sessions = 9;
+  a.Game.Value.KonL = 4;
+  a.Game.Value.Score = 21;
+  a.Place = {true, 3};
+  a.ClubCount = {true, 1250};
+  a.TopTen.Ok = true;
+  const char* const nicks[] = {"Boris", "Katrin", "Elena_K", "Mr.Green", "Lukas", "Ana_M",
+                               "Wei", "Jana", "Haruto", "Minjun"};
+  const char* const countries[] = {"1-046", "1-018", "1-001", "3-034", "1-017",
+                                   "4-003", "2-010", "1-010", "2-020", "2-040"};
+  for (int i = 0; i < 10; ++i) {
+    TQelTop10& t = a.TopTen.Value[static_cast<std::size_t>(i)];
+    t.Nick = nicks[i];
+    t.City = i % 2 == 0 ? "Kyiv" : "Hamburg";
+    t.Country = countries[i];
+    t.Sex = i % 3 == 1 ? 'W' : 'M';
+    t.Rating = 1.9 - 0.07 * i;
+  }
+  TInfo14 card{"Elena", "Kuznetsova", "Cards since 1998", "+7 383 000 00 00",
+               "elena@example.org", "https://example.org/elena", "elena.k", "-", "-",
+               "@elena_k", "-", "-", "-", "-"};
+  a.Card = {true, card};
+  TInfo14 leader{"Boris", "Tkachenko", "Champion of the club", "-", "boris@example.org",
+                 "https://example.org/boris", "-", "-", "-", "@boris", "-", "-", "-", "-"};
+  a.LeaderCard = {true, leader};
+}
+
+QImage ShootAccount(const std::string& name, const TDialogContext& context,
+                    const TShotInspection& inspect) {
+  QTemporaryDir dir;
+  TSilentTransport transport;
+  TServiceClient client(TServiceAddresses{}, transport);
+  TAccount account(client, UserFilePath(dir.path().toStdString()));
+  const bool out = name == "account-out";
+  FillSampleAccount(account, !out);
+  if (name == "account-data") {
+    TFAcc2 form(account, context, {});
+    return Shoot(form, inspect);
+  }
+  TFAcc1 form(account, true, context, {}, "13.12.2026");
+  static const std::vector<std::string> tabs = {"account-in", "account-results", "account-topten",
+                                                "account-qels", "account-card", "account-leader"};
+  const auto tab = std::find(tabs.begin(), tabs.end(), name);
+  if (out) {
+    form.NickBox()->setText(QStringLiteral("Elena_K"));
+    form.PasswordBox()->setText(QStringLiteral("rose12"));
+    form.CityBox()->setText(QtText("Новосибирск"));
+    form.EMailBox()->setText(QStringLiteral("elena@"));
+  } else if (tab != tabs.end()) {
+    form.Tabs()->setCurrentIndex(static_cast<int>(tab - tabs.begin()));
+  }
+  return Shoot(form, inspect);
+}
+
 QImage ShootBox(TBoxKind kind, const QString& text, const TShotInspection& inspect) {
   const auto box = MakeMessageBox(nullptr, kind, text);
   return Shoot(*box, inspect);
@@ -181,7 +259,15 @@ std::vector<std::string> DialogShotNames() {
                                         "history",
                                         "history-empty",
                                         "topten-local",
-                                        "topten-net"};
+                                        "topten-net",
+                                        "account-out",
+                                        "account-in",
+                                        "account-results",
+                                        "account-topten",
+                                        "account-qels",
+                                        "account-card",
+                                        "account-leader",
+                                        "account-data"};
   std::vector<std::string> names;
   for (const char* dialog : Dialogs)
     for (const char* look : DialogShotLooks) names.push_back(std::string(dialog) + "-" + look);
@@ -286,6 +372,8 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     const bool net = name == "topten-net";
     TFormTopTen form(InitialClubLines(net), net, context);
     image = Shoot(form, inspect);
+  } else if (name.rfind("account-", 0) == 0) {
+    image = ShootAccount(name, context, inspect);
   } else if (name == "about") {
     TFormAbout form(context);
     image = Shoot(form, inspect);

@@ -260,6 +260,7 @@ void TForm1::FirstPaint() {
     const TWriteOutcome saved = SaveSettings(SettingsPath(FDirs), FSettings, FClubBad);
     if (!saved.Ok && !saved.Skipped) ShowRecordsMessage(saved.Message);
   }
+  AutoLogIn();
   ApplyWindowSize();
   if (!FSilent) {
     FMusic = std::make_unique<TMusicPlayer>(this);

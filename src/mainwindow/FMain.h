@@ -30,7 +30,9 @@
 #include "UEventLoopWaiter.h"
 #include "UMenuCalendar.h"
 #include "UMenuDecor.h"
+#include "UAccount.h"
 #include "UOnlineSession.h"
+#include "UStatusRules.h"
 #include "UQelCardsButton.h"
 #include "URecordDirs.h"
 #include "USession.h"
@@ -142,6 +144,15 @@ class TForm1 : public QWidget, public TOptionsHost {
   const TSession& Session() const { return FSession; }
   // The online service: its client, addresses and what its directory said at start-up.
   TOnlineSession& Online() { return *FOnline; }
+  // The player's account (FMainAccount.cpp): made on first use over the online client and the
+  // user file of the family folder. AutoLogIn is the start-up log-in; ImAcClick the account
+  // lamp's click; OpenAccountDialog shows TFAcc1 (true when the account state changed).
+  TAccount& Account();
+  void AutoLogIn();
+  void ImAcClick();
+  bool OpenAccountDialog(bool forGame);
+  // What the information display shows for its mode now.
+  const TInfoValue& InfoValue() const { return FInfoValue; }
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
   // The table background loaded for the screen shown (the menu's or the table's design).
@@ -348,6 +359,14 @@ class TForm1 : public QWidget, public TOptionsHost {
   TLibraryOpener FOpener;
   std::unique_ptr<TEventLoopWaiter> FRequestWaiter;
   std::unique_ptr<TOnlineSession> FOnline;
+  // The account and the information display's value (FMainAccount.cpp).
+  std::unique_ptr<TAccount> FAccount;
+  TInfoValue FInfoValue;
+  int FInfoReadMode = 0;  // the mode FInfoValue was read for (0: none)
+  bool AccountOnButton5() const;
+  void AccountButtonClick();
+  void ShowAccountOnButton5(const QFontMetrics& metrics);
+  void ReadInfoDisplay(int mode);
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;
@@ -419,4 +438,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   qint64 FLastFlightEvents = 0;
   int FFlightFrames = 0;
 };
+// The information display's value of `mode` (1..7) read from the service; not connected when
+// the request failed (mode 6 also while the account is logged out).
+TInfoValue ReadInfoValue(TServiceClient& client, int mode, const TAccount& account);
+
 }  // namespace dorvessa

@@ -151,6 +151,7 @@ void TForm1::LayoutMenuScreen() {
     members[k]->setText(
         QString::fromStdString(Utf8FromCp1251(club.MemberCaptions[static_cast<std::size_t>(k)])));
   }
+  ShowAccountOnButton5(metrics);
   // The decorations: the animated pictures stand on the "PngMenu" panels while a background
   // picture is in use.
   // The holiday calendar shows when its library is there; the candelabra then stand further
@@ -161,6 +162,7 @@ void TForm1::LayoutMenuScreen() {
       FToday(), Language());
   FDecor = LayoutMenuDecor(s, calendarShown, false);
   FInfoMode = InfoModeForMinute(FTimeOfDay().minute());
+  ReadInfoDisplay(FInfoMode);
   const char* const gifs[2] = {"GifMenu1", "GifMenu2"};
   const char* const panels[2] = {"PngMenu1", "PngMenu2"};
   for (std::size_t i = 0; i < 2; ++i) {
@@ -248,6 +250,7 @@ void TForm1::DrawMenuPicture() {
   state.LampKind = FState.AccountState;
   state.Now = FTimeOfDay();
   state.InfoMode = FInfoMode;
+  state.Info = FInfoValue;
   state.Language = Language();
   PaintMenuDecorations(p, FDecor, FMenuBackground, BaseColour(), OwnPictures(), state);
   FClockFace = ClockFace(state.Now);
@@ -366,10 +369,11 @@ void TForm1::RefreshMenuScreen() {
   // online service every mode reads "00".
   if (const int mode = FInfoSwitch.Tick(now.minute(), now.second()); mode != 0) {
     FInfoMode = mode;
+    ReadInfoDisplay(mode);
     const QRect info = element(FDecor.Info);
     p.drawImage(info.topLeft(),
                 InfoDisplayPicture(ElementBackground(FMenuBackground, info, BaseColour()),
-                                   OwnPictures(), FInfoMode, TInfoValue{}, Language()));
+                                   OwnPictures(), FInfoMode, FInfoValue, Language()));
     update(info);
   }
 }
@@ -428,6 +432,7 @@ void TForm1::StyleButtons() {
 
 void TForm1::MemberButtonClick(int slot) {
   if (!FMenuShown || FBusyDepth > 0) return;
+  if (slot == 5 && AccountOnButton5()) return AccountButtonClick();
   const std::string clubPath = FState.NetGame ? FNetClub.Path : FLocalClub.Path;
   std::string name = FLastName;
   if (slot >= 1 && slot <= 5) {

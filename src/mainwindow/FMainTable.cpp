@@ -270,6 +270,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
       if (!Inside(icon.Rect, at)) continue;
       if (icon.Icon == TSideIcon::Tourney) ImTRClick();
       if (icon.Icon == TSideIcon::Help) ImHpClick();
+      if (icon.Icon == TSideIcon::Account) ImAcClick();
     }
     return;
   }
@@ -336,7 +337,7 @@ void TForm1::UpdateCursor(const QPoint& at) {
     // The information display says what it shows.
     QString hint;
     if (FDecor.ClockShown && Inside(FDecor.Info, at)) {
-      hint = QString::fromStdString(InfoFace(FInfoMode, TInfoValue{}, Language()).Hint);
+      hint = QString::fromStdString(InfoFace(FInfoMode, FInfoValue, Language()).Hint);
     }
     if (!hint.isEmpty()) {
       QToolTip::showText(mapToGlobal(at), hint, this, {}, HintHideDelayMs);

@@ -61,7 +61,14 @@ THttpAnswer PerformHttp(const THttpRequest& request) {
   if (request.NoProxy) curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
   curl_slist* headers = nullptr;
   if (request.Post) {
-    headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded");
+    const std::string type = "Content-Type: " + (request.ContentType.empty()
+                                                     ? std::string("application/x-www-form-urlencoded")
+                                                     : request.ContentType);
+    headers = curl_slist_append(headers, type.c_str());
+    if (!request.Authorization.empty()) {
+      const std::string authorization = "Authorization: " + request.Authorization;
+      headers = curl_slist_append(headers, authorization.c_str());
+    }
     // No "Expect: 100-continue" pause before a larger body.
     headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);

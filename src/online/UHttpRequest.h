@@ -26,6 +26,10 @@ struct THttpRequest {
   long ConnectTimeoutMs = 5000;
   std::size_t MaxAnswerBytes = 1 << 20;  // a longer answer is a failure
   bool NoProxy = true;  // the environment's proxy is not asked for the service
+  // A POST body of another type (the picture upload's image/jpeg) and an Authorization
+  // header; empty: the form type and no header.
+  std::string ContentType;
+  std::string Authorization;
 };
 
 struct THttpAnswer {

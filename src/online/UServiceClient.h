@@ -104,6 +104,11 @@ class TServiceClient {
   TAnswer<int32_t> NewsFetch();                              // the news number
   TAnswer<std::string> FetchExternalAddress();               // the page, blanks trimmed
   std::optional<std::string> ServiceDirectoryFetch();
+  // The player's picture into the picture folder under `nick` + ".jpg" (a POST of the JPEG
+  // with the account's name and password as HTTP basic credentials); true when stored.
+  // A picture larger than MaxPictureBytes is not sent.
+  bool PictureUpload(std::string_view nick, std::string_view pw, const std::string& jpeg);
+  static constexpr std::size_t MaxPictureBytes = 100 * 1024;
 
  private:
   // The answer of a POST, nothing on failure.

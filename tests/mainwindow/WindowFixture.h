@@ -46,7 +46,9 @@ class TWindowFixture : public ::testing::Test {
     ASSERT_TRUE(FHome.isValid());
     qputenv("XDG_DATA_HOME", FHome.path().toUtf8());
   }
-  TForm1& Open(int windowSize = SmallWindow) {
+  // `beforePaint` sees the window before its first paint (the start-up steps).
+  TForm1& Open(int windowSize = SmallWindow,
+               const std::function<void(TForm1&)>& beforePaint = {}) {
     auto own = TResourceLibrary::OpenMemory(OwnArchiveBytes());
     EXPECT_TRUE(own.has_value());
     auto dialogs = std::make_unique<TScriptedDialogs>();
@@ -54,6 +56,7 @@ class TWindowFixture : public ::testing::Test {
     FForm = std::make_unique<TForm1>(std::move(*own), std::move(dialogs));
     FForm->SetSilent(true);
     FForm->SetFullScreenClient({1920, 1080});
+    if (beforePaint) beforePaint(*FForm);
     FForm->FormPaint();
     FForm->MutableSettings().FlyCards = false;
     FForm->MutableSettings().WindowSize = static_cast<uint8_t>(windowSize);

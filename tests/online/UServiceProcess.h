@@ -64,6 +64,13 @@ class TServiceProcess {
     if (!FFolder.empty()) std::filesystem::remove_all(FFolder, error);
   }
   bool Ready() const { return FReady; }
+  // Stops the service now (a test of the failure path); the folder stays until the end.
+  void Stop() {
+    if (FPid <= 0) return;
+    kill(FPid, SIGTERM);
+    waitpid(FPid, nullptr, 0);
+    FPid = -1;
+  }
   const TServiceAddresses& Addresses() const { return FAddresses; }
   const std::filesystem::path& Folder() const { return FFolder; }
   std::string Log() const {
