@@ -39,12 +39,15 @@ class ChatServiceTest : public testing::Test {
   void SetUp() override {
     FService.emplace();
     ASSERT_TRUE(FService->Ready()) << FService->Log();
-    FHome = FService->Folder() / "homes";
+    // Outside the service's folder, which goes with the service.
+    FHome = FService->Folder().string() + "-homes";
     FAnn.emplace(FService->Addresses(), FHome / "ann");
     FBoris.emplace(FService->Addresses(), FHome / "boris");
   }
   void TearDown() override {
     if (HasFailure() && FService) std::cerr << "service log:\n" << FService->Log();
+    std::error_code error;
+    std::filesystem::remove_all(FHome, error);
   }
   std::optional<test::TServiceProcess> FService;
   std::filesystem::path FHome;
