@@ -51,6 +51,7 @@ class TMemoPanel;
 class TNetSetup;
 class TNetTable;
 class TWindowNetSetup;
+class TWindowNewsChat;
 // The window is also the options dialog's host: every change the dialog writes into the
 // settings takes effect on the open window at once.
 class TForm1 : public QWidget, public TOptionsHost {
@@ -141,6 +142,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   const TSession& Session() const { return FSession; }
   // The online service: its client, addresses and what its directory said at start-up.
   TOnlineSession& Online() { return *FOnline; }
+  // News and chat: the polls, the menu's sirens, the chat window and the passport.
+  TWindowNewsChat& NewsChat() { return *FNewsChat; }
+  void OpenChat();
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
   // The table background loaded for the screen shown (the menu's or the table's design).
@@ -342,6 +346,12 @@ class TForm1 : public QWidget, public TOptionsHost {
   TLibraryOpener FOpener;
   std::unique_ptr<TEventLoopWaiter> FRequestWaiter;
   std::unique_ptr<TOnlineSession> FOnline;
+  std::unique_ptr<TWindowNewsChat> FNewsChat;  // FMainChat.cpp
+  void CreateNewsChat();
+  void StartNewsChat();
+  void NewsChatMenuLaidOut();
+  void NewsChatMenuLeft();
+  void OpenPassportDialog();
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;
