@@ -96,6 +96,10 @@ class TWindowNewsChat : public QObject {
   std::filesystem::path ChatFile() const { return FFamilyDir / std::string(ChatFileName); }
   void PollNews();
   void PollChat();
+  // Tests: how the chat window and the passport dialog are shown (default: modally).
+  void SetDialogRunner(std::function<void(QDialog&)> run) { FHost.ExecDialog = std::move(run); }
+  // Tests: where the news page is opened (default: the desktop's browser).
+  void SetUrlOpener(std::function<void(const QString&)> open) { FHost.OpenUrl = std::move(open); }
 
  private:
   class TLink;
