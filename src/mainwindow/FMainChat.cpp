@@ -24,7 +24,14 @@ void TForm1::CreateNewsChat() {
 
 void TForm1::StartNewsChat() { FNewsChat->Start(FDirs.FamilyDir); }
 
-void TForm1::NewsChatMenuLaidOut() { FNewsChat->MenuLaidOut(width()); }
+void TForm1::NewsChatMenuLaidOut() {
+  // Left and right of the title picture, between it and the candelabra.
+  const auto centre = [this](int x, int y) {
+    return QPoint(PlaceX(FScale, x, 50) + Scaled(FScale, 50) / 2,
+                  PlaceY(FScale, y, 60) + Scaled(FScale, 60) / 2);
+  };
+  FNewsChat->MenuLaidOut(centre(172, 110), centre(538, 110));
+}
 
 void TForm1::NewsChatMenuLeft() {
   if (FNewsChat) FNewsChat->MenuLeft();

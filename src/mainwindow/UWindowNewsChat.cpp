@@ -16,8 +16,6 @@ namespace {
 
 constexpr int PollMs = 10000;
 constexpr int BlinkMs = 400;
-// The sirens stand in the right column of side icons, under its last icon.
-constexpr int SirenTop = 217, SirenStep = 53;
 
 // The exchange on the calling thread: the worker thread is already off the window's.
 class TDirectTransport : public TServiceTransport {
@@ -200,10 +198,9 @@ void TWindowNewsChat::ShowSirens() {
   FChatSiren->Show(menu && FSchedule.ChatPending);
 }
 
-void TWindowNewsChat::MenuLaidOut(int clientWidth) {
-  const int x = clientWidth - 53 + (48 - FNewsSiren->width()) / 2;
-  FNewsSiren->move(x, SirenTop);
-  FChatSiren->move(x, SirenTop + SirenStep);
+void TWindowNewsChat::MenuLaidOut(QPoint newsCentre, QPoint chatCentre) {
+  FNewsSiren->move(newsCentre - FNewsSiren->rect().center());
+  FChatSiren->move(chatCentre - FChatSiren->rect().center());
   FNewsSiren->setToolTip(WordText(Words::QelNews));
   FChatSiren->setToolTip(WordText(Words::QelChat));
   FNewsSiren->raise();

@@ -74,9 +74,9 @@ class TWindowNewsChat : public QObject {
 
   // Starts the 10 s timer; the two files live in `familyDir`.
   void Start(std::filesystem::path familyDir);
-  // The menu screen was laid out: place the sirens (right column under the side icons) and
-  // poll both on the first menu after start-up.
-  void MenuLaidOut(int clientWidth);
+  // The menu screen was laid out: place the sirens centred on these points (beside the title
+  // picture) and poll both on the first menu after start-up.
+  void MenuLaidOut(QPoint newsCentre, QPoint chatCentre);
   // The menu screen goes away: the sirens hide.
   void MenuLeft();
   // One tick of the 10 s timer.
@@ -96,6 +96,12 @@ class TWindowNewsChat : public QObject {
   std::filesystem::path ChatFile() const { return FFamilyDir / std::string(ChatFileName); }
   void PollNews();
   void PollChat();
+  // The screen renderer: news and messages waiting, as after polls that found them.
+  void ShowPending(bool news, bool chat) {
+    FSchedule.NewsPending = news;
+    FSchedule.ChatPending = chat;
+    ShowSirens();
+  }
   // Tests: how the chat window and the passport dialog are shown (default: modally).
   void SetDialogRunner(std::function<void(QDialog&)> run) { FHost.ExecDialog = std::move(run); }
   // Tests: where the news page is opened (default: the desktop's browser).
