@@ -30,7 +30,7 @@ void TForm1::NewsChatMenuLaidOut() {
     return QPoint(PlaceX(FScale, x, 50) + Scaled(FScale, 50) / 2,
                   PlaceY(FScale, y, 60) + Scaled(FScale, 60) / 2);
   };
-  FNewsChat->MenuLaidOut(centre(172, 110), centre(538, 110));
+  FNewsChat->MenuLaidOut(centre(172, 110), centre(538, 110), Scaled(FScale, 100) >= 150);
 }
 
 void TForm1::NewsChatMenuLeft() {

@@ -58,6 +58,15 @@ void StorePassport(TSettings& s, const TPassport& p) {
 }
 
 TSiren::TSiren(QImage picture, QWidget* parent) : QLabel(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_TranslucentBackground);
+  FBlink.setInterval(BlinkMs);
+  QObject::connect(&FBlink, &QTimer::timeout, this, [this] { Blink(); });
+  SetPicture(picture);
+  hide();
+}
+
+void TSiren::SetPicture(const QImage& picture) {
   FBright = QPixmap::fromImage(picture);
   QImage dim = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   {
@@ -66,13 +75,8 @@ TSiren::TSiren(QImage picture, QWidget* parent) : QLabel(parent) {
     p.fillRect(dim.rect(), QColor(0, 0, 0, 90));
   }
   FDim = QPixmap::fromImage(dim);
-  setPixmap(FBright);
+  setPixmap(FPhase ? FDim : FBright);
   setFixedSize(picture.size());
-  setCursor(Qt::PointingHandCursor);
-  setAttribute(Qt::WA_TranslucentBackground);
-  FBlink.setInterval(BlinkMs);
-  QObject::connect(&FBlink, &QTimer::timeout, this, [this] { Blink(); });
-  hide();
 }
 
 void TSiren::Show(bool shown) {
@@ -116,8 +120,15 @@ TWindowNewsChat::TWindowNewsChat(TNewsChatHost host) : FHost(std::move(host)) {
   if (!FHost.ExecDialog) FHost.ExecDialog = [](QDialog& dialog) { dialog.exec(); };
   if (!FHost.OpenUrl) FHost.OpenUrl = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
   const TDialogContext context = FHost.Context();
-  FNewsSiren = new TSiren(SirenPicture(context, "GSirenaB", QColor(0x28, 0x70, 0xF0)), FHost.Window);
-  FChatSiren = new TSiren(SirenPicture(context, "GSirenaR", QColor(0xF0, 0x20, 0x20)), FHost.Window);
+  const QColor blue(0x28, 0x70, 0xF0), red(0xF0, 0x20, 0x20);
+  FNewsPictures[0] = SirenPicture(context, "GSirenaB", blue);
+  FChatPictures[0] = SirenPicture(context, "GSirenaR", red);
+  FNewsPictures[1] = context.Picture("GNews072");
+  FChatPictures[1] = context.Picture("GChat072");
+  for (QImage* large : {&FNewsPictures[1], &FChatPictures[1]})
+    if (large->isNull()) *large = large == &FNewsPictures[1] ? FNewsPictures[0] : FChatPictures[0];
+  FNewsSiren = new TSiren(FNewsPictures[0], FHost.Window);
+  FChatSiren = new TSiren(FChatPictures[0], FHost.Window);
   FNewsSiren->Clicked = [this] { OpenNews(); };
   FChatSiren->Clicked = [this] { OpenChat(); };
   FTimer.setInterval(PollMs);
@@ -198,7 +209,9 @@ void TWindowNewsChat::ShowSirens() {
   FChatSiren->Show(menu && FSchedule.ChatPending);
 }
 
-void TWindowNewsChat::MenuLaidOut(QPoint newsCentre, QPoint chatCentre) {
+void TWindowNewsChat::MenuLaidOut(QPoint newsCentre, QPoint chatCentre, bool large) {
+  FNewsSiren->SetPicture(FNewsPictures[large ? 1 : 0]);
+  FChatSiren->SetPicture(FChatPictures[large ? 1 : 0]);
   FNewsSiren->move(newsCentre - FNewsSiren->rect().center());
   FChatSiren->move(chatCentre - FChatSiren->rect().center());
   FNewsSiren->setToolTip(WordText(Words::QelNews));

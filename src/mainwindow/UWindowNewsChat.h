@@ -53,6 +53,7 @@ void StorePassport(TSettings& settings, const TPassport& passport);
 class TSiren : public QLabel {
  public:
   TSiren(QImage picture, QWidget* parent);
+  void SetPicture(const QImage& picture);
   std::function<void()> Clicked;
   void Show(bool shown);
   int Phase() const { return FPhase; }
@@ -75,8 +76,9 @@ class TWindowNewsChat : public QObject {
   // Starts the 10 s timer; the two files live in `familyDir`.
   void Start(std::filesystem::path familyDir);
   // The menu screen was laid out: place the sirens centred on these points (beside the title
-  // picture) and poll both on the first menu after start-up.
-  void MenuLaidOut(QPoint newsCentre, QPoint chatCentre);
+  // picture), the large indicators "GNews072" and "GChat072" in the large windows, and poll
+  // both on the first menu after start-up.
+  void MenuLaidOut(QPoint newsCentre, QPoint chatCentre, bool large);
   // The menu screen goes away: the sirens hide.
   void MenuLeft();
   // One tick of the 10 s timer.
@@ -121,6 +123,7 @@ class TWindowNewsChat : public QObject {
   std::filesystem::path FFamilyDir;
   TNewsChatSchedule FSchedule;
   QTimer FTimer;
+  QImage FNewsPictures[2], FChatPictures[2];  // small, large
   TSiren* FNewsSiren = nullptr;
   TSiren* FChatSiren = nullptr;
   int32_t FNewsNumber = 0;
