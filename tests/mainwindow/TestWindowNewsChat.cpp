@@ -156,6 +156,34 @@ TEST_F(WindowNewsChatTest, ServiceStoppedInTheMiddleOfTheChat) {
   EXPECT_EQ(ReadChatFile(news.ChatFile()), (TChatFile{1, true, false}));
 }
 
+TEST_F(WindowNewsChatTest, NewMessagesOpenTheChatDuringAGameOnlyWhenAsked) {
+  TServiceClient other(FService->Addresses(), FTransport);
+  for (const char* text : {"one", "two", "three"})
+    ASSERT_TRUE(SendChat(other, Passport("Boris"), text, "t").Ok);
+  for (const bool autoOpen : {false, true}) {
+    SCOPED_TRACE(autoOpen);
+    TForm1& form = OpenOnService();
+    WaitForPolls(form);
+    TWindowNewsChat& news = form.NewsChat();
+    ASSERT_TRUE(WriteChatFile(news.ChatFile(), {1, false, autoOpen}));
+    int opened = 0;
+    news.SetDialogRunner([&](QDialog& dialog) {
+      auto* chat = dynamic_cast<TFormChat*>(&dialog);
+      ASSERT_NE(chat, nullptr);
+      EXPECT_EQ(chat->Messages().size(), 3u);
+      ++opened;
+    });
+    FDialogs->Welcome.push_back({true, "Alexandra", "abc"});
+    Click(form.Button6);
+    ASSERT_TRUE(form.State().GameRunning);
+    news.PollChat();
+    WaitForPolls(form);
+    EXPECT_EQ(opened, autoOpen ? 1 : 0);
+    EXPECT_EQ(news.Schedule().ChatPending, !autoOpen);  // opened and seen, or waiting
+    EXPECT_FALSE(news.ChatSiren()->isVisible());        // no sirens over the table
+  }
+}
+
 // A service that takes the connection and never answers: the poll is out on its worker while
 // the window goes on with its game, and it ends as "nothing new".
 TEST_F(WindowNewsChatTest, ASilentServiceNeverHoldsTheWindow) {
