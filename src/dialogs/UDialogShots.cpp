@@ -1,4 +1,5 @@
 #include "UDialogShots.h"
+#include "UDialogShotsChat.h"
 
 #include <algorithm>
 #include <functional>
@@ -271,6 +272,8 @@ std::vector<std::string> DialogShotNames() {
   std::vector<std::string> names;
   for (const char* dialog : Dialogs)
     for (const char* look : DialogShotLooks) names.push_back(std::string(dialog) + "-" + look);
+  for (const std::string& dialog : ChatDialogShotNames())
+    for (const char* look : DialogShotLooks) names.push_back(dialog + "-" + look);
   for (const char* box : {"question-abandon", "box-name-changed", "box-missing-library"})
     names.emplace_back(box);
   return names;
@@ -374,6 +377,10 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     image = Shoot(form, inspect);
   } else if (name.rfind("account-", 0) == 0) {
     image = ShootAccount(name, context, inspect);
+  } else if (const QImage chat = RenderChatDialogShot(
+                 name, context, [&](QWidget& w) { return Shoot(w, inspect); });
+             !chat.isNull()) {
+    image = chat;
   } else if (name == "about") {
     TFormAbout form(context);
     image = Shoot(form, inspect);

@@ -30,6 +30,7 @@
 #include "UStatusDecor.h"
 #include "UWaitCursor.h"
 #include "UWindowNet.h"
+#include "UWindowNewsChat.h"
 #include "UWordsRows.h"
 
 namespace dorvessa {
@@ -170,6 +171,7 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   FState.Events = FEvents.get();
   CreateControls();
   CreateNetControls();
+  CreateNewsChat();
   FormCreate();
 }
 
@@ -244,6 +246,7 @@ void TForm1::FirstPaint() {
   const TSettingsLoad load = LoadSettings(SettingsPath(FDirs), anonymous);
   FSettings = load.Settings;
   FOnline->Start(FSettings, load.ReadToEnd);
+  StartNewsChat();
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
   FState.NetGame = FSettings.NetGame;  // the club, banner and games of the Multiplayer option
   // A stored language without tables (10..20) speaks English, and the options say so.

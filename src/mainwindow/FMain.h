@@ -54,6 +54,7 @@ class TMemoPanel;
 class TNetSetup;
 class TNetTable;
 class TWindowNetSetup;
+class TWindowNewsChat;
 // The window is also the options dialog's host: every change the dialog writes into the
 // settings takes effect on the open window at once.
 class TForm1 : public QWidget, public TOptionsHost {
@@ -153,6 +154,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   bool OpenAccountDialog(bool forGame);
   // What the information display shows for its mode now.
   const TInfoValue& InfoValue() const { return FInfoValue; }
+  // News and chat: the polls, the menu's sirens, the chat window and the passport.
+  TWindowNewsChat& NewsChat() { return *FNewsChat; }
+  void OpenChat();
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
   // The table background loaded for the screen shown (the menu's or the table's design).
@@ -367,6 +371,12 @@ class TForm1 : public QWidget, public TOptionsHost {
   void AccountButtonClick();
   void ShowAccountOnButton5(const QFontMetrics& metrics);
   void ReadInfoDisplay(int mode);
+  std::unique_ptr<TWindowNewsChat> FNewsChat;  // FMainChat.cpp
+  void CreateNewsChat();
+  void StartNewsChat();
+  void NewsChatMenuLaidOut();
+  void NewsChatMenuLeft();
+  void OpenPassportDialog();
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;

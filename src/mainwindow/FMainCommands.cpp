@@ -100,6 +100,7 @@ void TForm1::CreateControls() {
   connect(MSpeed, &QAction::triggered, this, [this] { MSpeedClick(); });
   connect(Help, &QAction::triggered, this, [this] { HelpClick(); });
   connect(About, &QAction::triggered, this, [this] { AboutClick(); });
+  connect(MChat, &QAction::triggered, this, [this] { OpenChat(); });
   // Radio and chat belong to the online extras, which this build does not have.
   MRadio->setVisible(true);
   MChat->setVisible(true);
@@ -117,9 +118,9 @@ void TForm1::SetPopupForGame(bool inGame) {
   GenCount->setEnabled(inGame);
   Quit->setEnabled(inGame);
   ChangeName->setEnabled(inGame && FState.AccountState != 3 && !NetworkGame());
-  // Without the online extras the radio and the chat stay off.
+  // Without the online extras the radio stays off.
   MRadio->setEnabled(false);
-  MChat->setEnabled(false);
+  MChat->setEnabled(!FTitleShown);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {

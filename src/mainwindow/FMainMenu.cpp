@@ -83,6 +83,7 @@ void TForm1::ImCaptionClick() {
 
 void TForm1::ShowMenuControls(bool shown) {
   if (!shown) CloseMenuBalloon();
+  if (!shown) NewsChatMenuLeft();
   for (QPushButton* b : {Button1, Button2, Button3, Button4, Button5, Button6, Button9, Button10,
                          Button11, BHistory, BMode, Panel4}) {
     b->setVisible(shown);
@@ -180,6 +181,7 @@ void TForm1::LayoutMenuScreen() {
   for (TGifPicture* gif : FGifPictures) gif->SetBackdrop(FMenuImage.copy(gif->geometry()));
   ShowTableControls(false);
   ShowMenuControls(true);
+  NewsChatMenuLaidOut();
   update();
 }
 

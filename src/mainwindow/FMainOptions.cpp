@@ -83,8 +83,7 @@ void TForm1::OnSpeedChanged() {
 }
 
 void TForm1::OpenPassport() {
-  // The passport belongs to the online service, which this build does not have.
-  FDialogs->ShowError(this, WordText(Words::NoConnect));
+  OpenPassportDialog();
 }
 
 bool TForm1::ReloadCards(bool faces) {

@@ -4,7 +4,8 @@
 // buttons, and menu-purple.png: the purple menu design (when its library is there);
 // table-purple.png: the table in the purple design; menu-<size>-<language>.png: the menu at
 // sizes 1 and 5 in languages 1..9; menu-net.png and table-net-<size>.png: the menu with the
-// Multiplayer option and a network game's table with chat lines (sizes 1 and 3). Then every
+// Multiplayer option and a network game's table with chat lines (sizes 1 and 3);
+// menu-sirens-<size>.png: the menu with the news and chat sirens (sizes 1 and 5). Then every
 // dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
 // <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9);
 // menu-calendar-<date>.png: the holiday calendar on notable days. The records live in a
@@ -26,6 +27,7 @@
 #include "UOwnArchive.h"
 #include "UScriptedDialogs.h"
 #include "UTextFit.h"
+#include "UWindowNewsChat.h"
 #include "UWords.h"
 
 namespace dorvessa {
@@ -172,6 +174,21 @@ bool ShootOptionChanges(const QString& out) {
   form.OnLanguageChanged();
   settings.MainMenuDesign = 1;
   if (form.OnDesignChanged()) ok = Save(form, out + QStringLiteral("/menu-purple.png")) && ok;
+  return ok;
+}
+
+// The menu with the news and chat sirens raised, small and large.
+bool ShootSirens(const QString& out) {
+  bool ok = true;
+  for (int size : {1, 5}) {
+    const auto window = OpenMenu(false);
+    if (!window) return false;
+    TForm1& form = *window;
+    form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
+    form.ApplyWindowSize();
+    form.NewsChat().ShowPending(true, true);
+    ok = SaveWhole(form, out + QStringLiteral("/menu-sirens-%1.png").arg(size)) && ok;
+  }
   return ok;
 }
 
@@ -335,6 +352,7 @@ int main(int argc, char* argv[]) {
   ok = ShootPurpleTable(out) && ok;
   ok = ShootMenuLanguages(out) && ok;
   ok = ShootNetTable(out) && ok;
+  ok = ShootSirens(out) && ok;
   ok = ShootDialogs(out) && ok;
   ok = ShootCalendar(out) && ok;
   return ok ? 0 : 1;
