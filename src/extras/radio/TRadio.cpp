@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "UDownload.h"
+#include "UEventLoopWaiter.h"
+#include "UHttpRequest.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +28,11 @@ bool Download(const std::string& url, const fs::path& target, long timeoutMs) {
     std::error_code error;
     return fs::file_size(file, error) > 0 && !error;
   };
-  return DownloadFile(url, target, nonEmpty, options).FOk;
+  // On a worker thread while the window keeps painting and takes no input.
+  bool ok = false;
+  TEventLoopWaiter waiter;
+  RunWaiting([&] { ok = DownloadFile(url, target, nonEmpty, options).FOk; }, waiter);
+  return ok;
 }
 
 QString Text(const std::string& bytes) {

@@ -9,7 +9,8 @@
 // list, "music/playlist.txt" the playlist, "music/" + line a track).
 //
 // Nothing waits on a stream: a station that does not answer, or a track that breaks off,
-// stays silent. Only the two fetches of the preparations wait, with short time-outs.
+// stays silent. Only the two fetches of the preparations wait, with short time-outs, in a
+// local event loop that keeps the window painted and takes no input.
 
 #include <QObject>
 #include <QTimer>

@@ -21,8 +21,10 @@ void TAudioStream::Create(const QString& url) {
   FPlayer->setAudioOutput(FOutput.get());
   connect(FPlayer.get(), &QMediaPlayer::mediaStatusChanged, this, [this] { emit StateChanged(); });
   connect(FPlayer.get(), &QMediaPlayer::playbackStateChanged, this, [this] { emit StateChanged(); });
+  // A stream that fails (no answer, not audio, broken off) falls silent for good.
   connect(FPlayer.get(), &QMediaPlayer::errorOccurred, this, [this] {
     FFailed = true;
+    FPlayer->stop();
     emit StateChanged();
   });
   // Only network streams: an address of any other kind is a stream that stays silent.
@@ -81,10 +83,7 @@ TAudioStream::TState TAudioStream::State() const {
 }
 
 void TAudioStream::Free() {
-  if (FPlayer) {
-    FPlayer->disconnect(this);
-    FPlayer->stop();
-  }
+  if (FPlayer) FPlayer->disconnect(this);
   FPlayer.reset();
   FOutput.reset();
   FUrl.clear();
