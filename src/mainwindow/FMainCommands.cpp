@@ -116,8 +116,8 @@ void TForm1::SetPopupForGame(bool inGame) {
   GenCount->setEnabled(inGame);
   Quit->setEnabled(inGame);
   ChangeName->setEnabled(inGame && FState.AccountState != 3 && !NetworkGame());
-  // Without the online extras the radio and the chat stay off.
-  MRadio->setEnabled(false);
+  // The radio is there from the menu screen on; without the online extras the chat stays off.
+  MRadio->setEnabled(!FTitleShown);
   MChat->setEnabled(false);
 }
 

@@ -90,6 +90,12 @@ void TForm1::ShowMenuControls(bool shown) {
     gif->setVisible(shown);
     if (!shown) gif->Stop();
   }
+  if (!shown && FRadio) LayoutRadio(false);
+}
+
+void TForm1::LayoutRadio(bool menu) {
+  FRadio->Layout(menu, FScale.Scale.AsDouble(), FDecor.GifPicture[0].Left + FDecor.GifPicture[0].Width,
+                 Button6->x(), Button5->y() + Button5->height(), height());
 }
 
 void TForm1::LayoutMenuScreen() {
@@ -169,6 +175,7 @@ void TForm1::LayoutMenuScreen() {
   for (TGifPicture* gif : FGifPictures) gif->SetBackdrop(FMenuImage.copy(gif->geometry()));
   ShowTableControls(false);
   ShowMenuControls(true);
+  LayoutRadio(true);
   update();
 }
 
