@@ -82,8 +82,11 @@ double WriteTune(const TTuneDesign& tune, const fs::path& file, const std::strin
   info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
   SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
   if (!out) throw std::runtime_error("cannot write " + file.string() + ": " + sf_strerror(nullptr));
-  double quality = 0.85;  // small files: music for the menu, not for study
-  sf_command(out, SFC_SET_COMPRESSION_LEVEL, &quality, sizeof quality);
+  // A constant rate of about 96 kbit/s: small files, plenty for music under the menu.
+  int mode = SF_BITRATE_MODE_CONSTANT;
+  sf_command(out, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
+  double level = 0.8;
+  sf_command(out, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);
   const sf_count_t frames = static_cast<sf_count_t>(rendered.Samples.size() / 2);
   const sf_count_t written = sf_writef_short(out, rendered.Samples.data(), frames);
   sf_close(out);

@@ -216,6 +216,14 @@ void TRadio::CheckPlayerEnd() {
   if (FPlayerOn && PlayerOffered() && FPlayerStream.Ended()) Next();
 }
 
+void TRadio::ShowPreview(bool radioOn, std::vector<TTrack> tracks) {
+  FAvailable = true;
+  FState.RadioOn = radioOn;
+  FTracks = std::move(tracks);
+  FCurrent = 0;
+  emit Changed();
+}
+
 void TRadio::Shutdown() {
   FRadioStream.Free();
   FPlayerStream.Free();

@@ -73,6 +73,8 @@ class TRadio : public QObject {
   TAudioStream& PlayerStream() { return FPlayerStream; }
   // Tests: the random choice of tracks.
   void SeedPlayer(unsigned seed) { FRandom.seed(seed); }
+  // The screen renderer: a radio and a player as prepared, with no stream and no fetch.
+  void ShowPreview(bool radioOn, std::vector<TTrack> tracks);
   // Stops both streams (shutdown) without changing RadioOn.
   void Shutdown();
 
