@@ -4,6 +4,7 @@
 
 #include "TRadio.h"
 #include "UPlaylist.h"
+#include "URadioLayout.h"
 #include "URadioList.h"
 #include "URadioState.h"
 
@@ -152,6 +153,28 @@ TEST(RadioWebFolder, SitsBesideTheLibraries) {
   EXPECT_EQ(RadioWebFolder("http://127.0.0.1:25680/libraries/"), "http://127.0.0.1:25680/radio/");
   EXPECT_EQ(RadioWebFolder("https://h.org/qel/lib"), "https://h.org/qel/radio/");
   EXPECT_EQ(RadioWebFolder("http://h.org/"), "http://h.org/radio/");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RadioLayout, ShowsBySizeAndCentresTheRadio) {
+  const struct {
+    double Scale;
+    bool Radio, Buttons;
+  } cases[] = {{1.0, false, false}, {1.3, false, false}, {1.49, false, false},
+               {1.5, false, true},  {1.59, false, true}, {1.6, true, true},  {2.5, true, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RadioPictureRect(c.Scale, 100, 500, 600, 900).has_value(), c.Radio) << c.Scale;
+    EXPECT_EQ(PlayerButtonRects(c.Scale, 900).has_value(), c.Buttons) << c.Scale;
+  }
+  // Between x 100 and 500 and between y 600 and 900: (100 + (400 - 220) / 2, 600 + (300 - 125) / 2).
+  EXPECT_EQ(*RadioPictureRect(1.7, 100, 500, 600, 900), (TRadioRect{190, 687, 220, 125}));
+  const auto buttons = *PlayerButtonRects(1.7, 850);
+  EXPECT_EQ(buttons[0], (TRadioRect{10, 780, 61, 61}));
+  EXPECT_EQ(buttons[1], (TRadioRect{75, 780, 61, 61}));
+  EXPECT_EQ(buttons[2], (TRadioRect{140, 780, 61, 61}));
 }
 
 }  // namespace
