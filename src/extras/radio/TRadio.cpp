@@ -113,8 +113,11 @@ void TRadio::StartRadioStream() {
 void TRadio::SetRadioOn(bool on) {
   if (!FAvailable) return;
   FState.RadioOn = on;
-  if (on) StartRadioStream();
-  else FRadioStream.Stop();
+  if (on) {
+    StartRadioStream();
+  } else {
+    FRadioStream.Stop();
+  }
   emit Changed();
 }
 
@@ -191,8 +194,11 @@ void TRadio::StartTrack(std::size_t index) {
 void TRadio::PlayPause() {
   if (!PlayerOffered()) return;
   FPlayerOn = !FPlayerOn;
-  if (FPlayerOn) FPlayerStream.Play();
-  else FPlayerStream.Stop();
+  if (FPlayerOn) {
+    FPlayerStream.Play();
+  } else {
+    FPlayerStream.Stop();
+  }
   emit Changed();
 }
 
