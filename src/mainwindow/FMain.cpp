@@ -193,6 +193,11 @@ void TForm1::SetLibraries(TLibraryOpener opener) {
 }
 
 void TForm1::FormCreate() {
+  FRadio = std::make_unique<TWindowRadio>(
+      this, TWindowRadioHooks{[this](std::string_view name) { return FAssets->Picture(name); },
+                              [this] { return DialogContext(); },
+                              [this](const QString& text) { FDialogs->ShowError(this, text); }});
+  connect(MRadio, &QAction::triggered, this, [this] { FRadio->OpenDialog(); });
   FDirs = RecordDirs();
   FLocalClub = {LocalClubPath(FDirs), true};
   FNetClub = {NetClubPath(FDirs), true};
@@ -247,6 +252,7 @@ void TForm1::FirstPaint() {
   FSettings = load.Settings;
   FOnline->Start(FSettings, load.ReadToEnd);
   StartNewsChat();
+  if (!FSilent) FRadio->PrepareRadio(FOnline->LibraryWebFolder(), FSettings.RadioListFromServer);
   if (structure.RussianLanguage) FSettings.Language = LanguageRussian;
   FState.NetGame = FSettings.NetGame;  // the club, banner and games of the Multiplayer option
   // A stored language without tables (10..20) speaks English, and the options say so.
@@ -277,6 +283,7 @@ void TForm1::FirstPaint() {
         FMusic->SetMusic(true);
       }
     }
+    FRadio->PreparePlayer();
   }
 }
 
@@ -479,6 +486,7 @@ void TForm1::LeaveTitle() {
   Timer1->stop();
   FTitleShown = false;
   MRadio->setEnabled(true);
+  if (FRadio->RestartAfterTitle() && FMusic) FMusic->SetMusic(false);
   MChat->setEnabled(true);
   LayoutMenuScreen();
   Timer1->setInterval(Timer1MenuMs);
@@ -522,6 +530,7 @@ bool TForm1::FormCloseQuery() {
     if (!FDialogs->AskLeaveGame(this)) return false;
   }
   if (FMusic) FMusic->SetMusic(false);
+  FRadio->Shutdown();
   SaveGifRecording();
   CloseHintBalloons();
   if (!FFirstPaintPending) {

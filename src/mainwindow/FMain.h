@@ -41,6 +41,7 @@
 #include "UTitleScreen.h"
 #include "UWindowDialogs.h"
 #include "UWindowPictures.h"
+#include "UWindowRadio.h"
 #include "UWindowSound.h"
 class QAction;
 class QLineEdit;
@@ -200,6 +201,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   // The mark's rectangle in the window (empty when it stands on no card).
   QRect KeyFocusRect() const;
   const TFirework& Firework() const { return *FFirework; }
+  // The internet radio and the music player (UWindowRadio).
+  TWindowRadio& RadioPart() { return *FRadio; }
 
   // TOptionsHost: the options dialog's changes, applied to the open window.
   void OnSoundChanged() override;
@@ -395,6 +398,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   std::unique_ptr<TWindowPictures> FPictures;
   std::unique_ptr<TWindowSound> FSound;
   std::unique_ptr<TMusicPlayer> FMusic;
+  std::unique_ptr<TWindowRadio> FRadio;
+  // Places the radio switch and the player buttons for the menu screen or hides them.
+  void LayoutRadio(bool menu);
   std::unique_ptr<TGameEvents> FEvents;
   std::unique_ptr<TTableView> FView;
   TGameState FState;

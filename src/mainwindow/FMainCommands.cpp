@@ -118,8 +118,8 @@ void TForm1::SetPopupForGame(bool inGame) {
   GenCount->setEnabled(inGame);
   Quit->setEnabled(inGame);
   ChangeName->setEnabled(inGame && FState.AccountState != 3 && !NetworkGame());
-  // Without the online extras the radio stays off.
-  MRadio->setEnabled(false);
+  // The radio and the chat are there from the menu screen on.
+  MRadio->setEnabled(!FTitleShown);
   MChat->setEnabled(!FTitleShown);
 }
 

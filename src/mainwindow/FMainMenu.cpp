@@ -93,6 +93,12 @@ void TForm1::ShowMenuControls(bool shown) {
     if (!shown) gif->Stop();
   }
   if (!shown) FCalendar->Hide();
+  if (!shown && FRadio) LayoutRadio(false);
+}
+
+void TForm1::LayoutRadio(bool menu) {
+  FRadio->Layout(menu, FScale.Scale.AsDouble(), FDecor.GifPicture[0].Left + FDecor.GifPicture[0].Width,
+                 Button6->x(), Button5->y() + Button5->height(), height());
 }
 
 void TForm1::LayoutMenuScreen() {
@@ -182,6 +188,7 @@ void TForm1::LayoutMenuScreen() {
   ShowTableControls(false);
   ShowMenuControls(true);
   NewsChatMenuLaidOut();
+  LayoutRadio(true);
   update();
 }
 

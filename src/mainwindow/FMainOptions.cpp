@@ -155,7 +155,8 @@ void TForm1::OnGifRecordingChanged() {
 }
 
 void TForm1::OnRadioListChanged() {
-  // The radio belongs to the online extras, which this build does not have.
+  if (!FSilent) FRadio->PrepareRadio(FOnline->LibraryWebFolder(), FSettings.RadioListFromServer);
+  if (FMenuShown) LayoutRadio(true);
 }
 
 void TForm1::OnSaluteChanged() {

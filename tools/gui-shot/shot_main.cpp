@@ -5,7 +5,8 @@
 // table-purple.png: the table in the purple design; menu-<size>-<language>.png: the menu at
 // sizes 1 and 5 in languages 1..9; menu-net.png and table-net-<size>.png: the menu with the
 // Multiplayer option and a network game's table with chat lines (sizes 1 and 3);
-// menu-sirens-<size>.png: the menu with the news and chat sirens (sizes 1 and 5). Then every
+// menu-sirens-<size>.png: the menu with the news and chat sirens (sizes 1 and 5);
+// menu-radio-<size>.png: the menu with the radio on and the music player offered. Then every
 // dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
 // <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9);
 // menu-calendar-<date>.png: the holiday calendar on notable days. The records live in a
@@ -25,6 +26,7 @@
 #include "UDialogKit.h"
 #include "UDialogShots.h"
 #include "UOwnArchive.h"
+#include "UPlaylist.h"
 #include "UScriptedDialogs.h"
 #include "UTextFit.h"
 #include "UWindowNewsChat.h"
@@ -136,6 +138,24 @@ bool ShootScreens(const QString& out) {
     ok = SaveWhole(form, out + QStringLiteral("/menu") + suffix) && ok;
     ShowMidDeal(form);
     ok = SaveWhole(form, out + QStringLiteral("/table") + suffix) && ok;
+  }
+  return ok;
+}
+
+// The menu with the radio on and the music player offered, at each window size.
+bool ShootRadio(const QString& out) {
+  bool ok = true;
+  for (int size = 1; size <= 5; ++size) {
+    const auto window = OpenMenu(true);
+    if (!window) return false;
+    TForm1& form = *window;
+    std::vector<TTrack> tracks;
+    for (const char* t : {"A~One.mp3", "B~Two.mp3", "C~Three.mp3", "D~Four.mp3", "E~Five.mp3"})
+      tracks.push_back(ReadPlaylist(t).front());
+    form.RadioPart().Radio().ShowPreview(true, tracks);
+    form.MutableSettings().WindowSize = static_cast<uint8_t>(size);
+    form.ApplyWindowSize();
+    ok = SaveWhole(form, out + QStringLiteral("/menu-radio-%1.png").arg(size)) && ok;
   }
   return ok;
 }
@@ -348,6 +368,7 @@ int main(int argc, char* argv[]) {
   QDir().mkpath(out);
   bool ok = ShootScreens(out);
   ok = ShootLibraryDecks(out) && ok;
+  ok = ShootRadio(out) && ok;
   ok = ShootOptionChanges(out) && ok;
   ok = ShootPurpleTable(out) && ok;
   ok = ShootMenuLanguages(out) && ok;

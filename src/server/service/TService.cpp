@@ -13,6 +13,7 @@
 #include "UServiceAnswer.h"
 #include "UServiceForm.h"
 #include "UServiceHandlers.h"
+#include "UServiceRadio.h"
 
 namespace dorvessa::service {
 
@@ -198,6 +199,10 @@ TReply TService::Fetch(const QHttpServerRequest& request, const QByteArray& path
     const QString dir = FOptions.LibrariesDir.isEmpty() ? QDir(FOptions.DataDir).filePath("libraries")
                                                         : FOptions.LibrariesDir;
     return FileReply(QDir(dir).filePath(QString::fromLatin1(file)), "application/octet-stream");
+  }
+  if (IsRadioPath(path)) {
+    name = "RadioFetch";
+    return RadioFileReply(FOptions, path);
   }
   if (path.startsWith("/pictures/")) {
     const QByteArray file = QByteArray::fromPercentEncoding(path.mid(10));
