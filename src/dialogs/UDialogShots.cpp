@@ -20,6 +20,7 @@
 #include "FPassword.h"
 #include "FSpeed.h"
 #include "FTopTen.h"
+#include "UWorldShots.h"
 #include "FWait.h"
 #include "UAssetNames.h"
 #include "UClubFile.h"
@@ -181,7 +182,14 @@ std::vector<std::string> DialogShotNames() {
                                         "history",
                                         "history-empty",
                                         "topten-local",
-                                        "topten-net"};
+                                        "topten-net",
+                                        "stat",
+                                        "stat-noconnect",
+                                        "worldtop-desktop",
+                                        "worldtop-accounts",
+                                        "worldtop-noconnect",
+                                        "serverwrite",
+                                        "serverwrite-sent"};
   std::vector<std::string> names;
   for (const char* dialog : Dialogs)
     for (const char* look : DialogShotLooks) names.push_back(std::string(dialog) + "-" + look);
@@ -286,6 +294,8 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     const bool net = name == "topten-net";
     TFormTopTen form(InitialClubLines(net), net, context);
     image = Shoot(form, inspect);
+  } else if (auto world = RenderWorldShot(name, context, Shoot, inspect); !world.isNull()) {
+    image = world;
   } else if (name == "about") {
     TFormAbout form(context);
     image = Shoot(form, inspect);

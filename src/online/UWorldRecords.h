@@ -37,6 +37,8 @@ class TResultOffer {
   bool CanSend(const TSettings& settings) const;
   // Posts to table 68; true and the place remembered on success.
   bool Send(TServiceClient& client, const TSettings& settings);
+  // Marks the result as sent with `place` (pictures of the sent state).
+  void MarkSent(int32_t place) { FPlace = place; }
 
  private:
   int32_t FScore;
