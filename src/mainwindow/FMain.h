@@ -30,6 +30,7 @@
 #include "UEventLoopWaiter.h"
 #include "UMenuDecor.h"
 #include "UOnlineSession.h"
+#include "URatedWindow.h"
 #include "UQelCardsButton.h"
 #include "URecordDirs.h"
 #include "USession.h"
@@ -106,6 +107,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   void BHistoryClick();   // the history window
   void ImTRClick();       // the tournament picture
   void ImHpClick();       // the help picture
+  void ImageAdvR2Click();  // the world record tables (the globe)
+  void ImageAdvR3Click();  // the statistics window
   void ImCaptionClick();  // steps the caption colour
   void GenCountClick();
   void QuitClick();
@@ -141,6 +144,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   const TSession& Session() const { return FSession; }
   // The online service: its client, addresses and what its directory said at start-up.
   TOnlineSession& Online() { return *FOnline; }
+  // Rated games of the account, the waiting banner and the statistics reports.
+  TRatedWindow& Rated() { return *FRated; }
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
   // The table background loaded for the screen shown (the menu's or the table's design).
@@ -342,6 +347,12 @@ class TForm1 : public QWidget, public TOptionsHost {
   TLibraryOpener FOpener;
   std::unique_ptr<TEventLoopWaiter> FRequestWaiter;
   std::unique_ptr<TOnlineSession> FOnline;
+  std::unique_ptr<TRatedWindow> FRated;
+  // The steps of the end of a game that talk to the online service (FMainRated.cpp).
+  bool SettleRatedAtEnd();
+  void ReportGameAtEnd(int32_t gameDealNo);
+  void OfferAndPostAtEnd(bool cyclePost);
+  void ReportStartToService(bool makersEdition);
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;

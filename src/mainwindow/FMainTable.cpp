@@ -270,6 +270,8 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
       if (!Inside(icon.Rect, at)) continue;
       if (icon.Icon == TSideIcon::Tourney) ImTRClick();
       if (icon.Icon == TSideIcon::Help) ImHpClick();
+      if (icon.Icon == TSideIcon::Stats) ImageAdvR3Click();
+      if (icon.Icon == TSideIcon::Earth) ImageAdvR2Click();
     }
     return;
   }
