@@ -56,12 +56,18 @@ void TRatedWindow::ShowWaitBanner(bool on) {
     FBanner->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
   // 350 x 80 in the middle: the bar picture, "Please, wait..." in red over it.
+  // The window's own background shows around the bar's rounded ends; without the picture a
+  // plain plate stands in for it.
   QImage face(350, 80, QImage::Format_ARGB32_Premultiplied);
-  face.fill(QColor(0xF4, 0xE9, 0xCF));
+  face.fill(Qt::transparent);
   const TDialogContext context = FHooks.Context ? FHooks.Context() : TDialogContext{};
   QPainter p(&face);
   const QImage bar = context.Picture("AdvBar3");
-  if (!bar.isNull()) p.drawImage(QRect(0, 0, 350, 80), bar);
+  if (bar.isNull()) {
+    p.fillRect(face.rect(), QColor(0xF4, 0xE9, 0xCF));
+  } else {
+    p.drawImage(QRect(0, 0, 350, 80), bar);
+  }
   QFont font = context.RoleFont(1, 32, true);
   p.setFont(font);
   p.setPen(QColor(0xFF, 0x00, 0x00));
