@@ -108,7 +108,7 @@ TEST_F(RatedServiceTest, AResultIsSentOnceAndTheTableReadsItBack) {
   ASSERT_TRUE(v.TableOk);
   const std::pair<const char*, int32_t> order[] = {{"Bob", 75}, {"Cid", 50}, {"Ann", 40},
                                                    {"Ann", 12}, {"#", 0}};
-  for (int i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(v.Rows[i].Nick, order[i].first) << i;
     EXPECT_EQ(v.Rows[i].Score, order[i].second) << i;
   }
