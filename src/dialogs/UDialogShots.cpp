@@ -23,6 +23,7 @@
 #include "FPassword.h"
 #include "FSpeed.h"
 #include "FTopTen.h"
+#include "UWorldShots.h"
 #include "FWait.h"
 #include "UAssetNames.h"
 #include "UClubFile.h"
@@ -268,7 +269,14 @@ std::vector<std::string> DialogShotNames() {
                                         "account-qels",
                                         "account-card",
                                         "account-leader",
-                                        "account-data"};
+                                        "account-data",
+                                        "stat",
+                                        "stat-noconnect",
+                                        "worldtop-desktop",
+                                        "worldtop-accounts",
+                                        "worldtop-noconnect",
+                                        "serverwrite",
+                                        "serverwrite-sent"};
   std::vector<std::string> names;
   for (const char* dialog : Dialogs)
     for (const char* look : DialogShotLooks) names.push_back(std::string(dialog) + "-" + look);
@@ -381,6 +389,8 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
                  name, context, [&](QWidget& w) { return Shoot(w, inspect); });
              !chat.isNull()) {
     image = chat;
+  } else if (auto world = RenderWorldShot(name, context, Shoot, inspect); !world.isNull()) {
+    image = world;
   } else if (name == "about") {
     TFormAbout form(context);
     image = Shoot(form, inspect);

@@ -166,6 +166,10 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
     FBusyDepth += waiting ? 1 : -1;
   });
   FOnline = std::make_unique<TOnlineSession>(std::make_unique<TCurlTransport>(*FRequestWaiter));
+  FRated = std::make_unique<TRatedWindow>(
+      *this, *FDialogs, *FOnline,
+      TRatedWindow::THooks{[this](std::string_view name) { PlaySound(name); },
+                           [this] { return DialogContext(); }});
   FEvents = MakeEvents();
   // The network table may lay out a client's first deal before the game's own start.
   FState.Events = FEvents.get();
@@ -264,6 +268,7 @@ void TForm1::FirstPaint() {
   FLastName = FSettings.PlayerName;
   const auto local = ReadClubFile(FLocalClub.Path);
   const bool makersEdition = local && (*local)[16].substr(6, 3) == ReservedEditionLabel;
+  ReportStartToService(makersEdition);
   if (!makersEdition) {
     if (FMusic) FMusic->RemoveMusicFile();
     const TWriteOutcome saved = SaveSettings(SettingsPath(FDirs), FSettings, FClubBad);

@@ -33,6 +33,7 @@
 #include "UAccount.h"
 #include "UOnlineSession.h"
 #include "UStatusRules.h"
+#include "URatedWindow.h"
 #include "UQelCardsButton.h"
 #include "URecordDirs.h"
 #include "USession.h"
@@ -111,6 +112,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   void BHistoryClick();   // the history window
   void ImTRClick();       // the tournament picture
   void ImHpClick();       // the help picture
+  void ImageAdvR2Click();  // the world record tables (the globe)
+  void ImageAdvR3Click();  // the statistics window
   void ImCaptionClick();  // steps the caption colour
   void GenCountClick();
   void QuitClick();
@@ -158,6 +161,8 @@ class TForm1 : public QWidget, public TOptionsHost {
   // News and chat: the polls, the menu's sirens, the chat window and the passport.
   TWindowNewsChat& NewsChat() { return *FNewsChat; }
   void OpenChat();
+  // Rated games of the account, the waiting banner and the statistics reports.
+  TRatedWindow& Rated() { return *FRated; }
   const TTableLayout& Layout() const { return FLayout; }
   const TWindowSound& Sound() const { return *FSound; }
   // The table background loaded for the screen shown (the menu's or the table's design).
@@ -380,6 +385,12 @@ class TForm1 : public QWidget, public TOptionsHost {
   void NewsChatMenuLaidOut();
   void NewsChatMenuLeft();
   void OpenPassportDialog();
+  std::unique_ptr<TRatedWindow> FRated;
+  // The steps of the end of a game that talk to the online service (FMainRated.cpp).
+  bool SettleRatedAtEnd();
+  void ReportGameAtEnd(int32_t gameDealNo);
+  void OfferAndPostAtEnd(bool cyclePost);
+  void ReportStartToService(bool makersEdition);
   std::unique_ptr<TDialogSounds> FDialogSounds;
   std::unique_ptr<TAssetDialogPictures> FDialogPictures;
   TMenuDecorLayout FDecor;

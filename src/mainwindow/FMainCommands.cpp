@@ -252,12 +252,13 @@ void TForm1::Button8Click() {
   ExitToMenu(FState.GameScore, FState.GameDealNo, {});
 }
 
-void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
+void TForm1::ExitToMenu(int32_t gameScore, int32_t gameDealNo, const std::string&) {
   TBusy busy(FBusyDepth);
   SaveGifRecording();
   CloseHintBalloons();
   ShowTableControls(false);
   Timer1->setInterval(Timer1MenuMs);
+  const bool cyclePost = SettleRatedAtEnd();
   const TClubFile& club = FState.NetGame ? FNetClub : FLocalClub;
   const TSessionEnd end =
       RecordSessionEnd(FSession, FState, club, FDirs.ProgramDir, NetSeatNames(), StampNow());
@@ -265,6 +266,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
     ShowRecordsMessage(end.History.Outcome.Message);
   }
   if (!end.Club.Ok && !end.Club.Skipped) ShowRecordsMessage(end.Club.Message);
+  ReportGameAtEnd(gameDealNo);
   if (FState.DealNo % CycleLength != 0) {
     if (gameScore > 0) PlaySound("WKoGood");
     if (gameScore < 0) PlaySound("WKoBads");
@@ -273,6 +275,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t, const std::string&) {
   if (FSession.CycleComplete) {
     FDialogs->ShowEndGame(this, end.Place, {FState.NetGame, FState.AccountState});
   }
+  OfferAndPostAtEnd(cyclePost);
   BackToMenu();
 }
 

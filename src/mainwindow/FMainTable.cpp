@@ -271,6 +271,8 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
       if (icon.Icon == TSideIcon::Tourney) ImTRClick();
       if (icon.Icon == TSideIcon::Help) ImHpClick();
       if (icon.Icon == TSideIcon::Account) ImAcClick();
+      if (icon.Icon == TSideIcon::Stats) ImageAdvR3Click();
+      if (icon.Icon == TSideIcon::Earth) ImageAdvR2Click();
     }
     return;
   }

@@ -69,6 +69,25 @@ class TScriptedDialogs : public TWindowDialogs {
     Log.push_back("TopTen");
     Texts.push_back(QString::fromStdString(clubPath));
   }
+  // The statistics ("Stats"), the world tables ("WorldTables", the table's id in Texts) and
+  // the result offer ("OfferResult", the score in Texts); "Repeat?" is answered from YesNo.
+  void OpenStats(QWidget*, TServiceClient*, TSettings&, const std::function<void()>&) override {
+    Log.push_back("Stats");
+  }
+  void OpenWorldTables(QWidget*, TServiceClient*, const TSettings&, const std::string&,
+                       const std::string&, int gid) override {
+    Log.push_back("WorldTables");
+    Texts.push_back(QString::number(gid));
+  }
+  void OfferResult(QWidget*, TServiceClient*, TSettings&, int32_t score,
+                   const std::function<void()>&) override {
+    Log.push_back("OfferResult");
+    Texts.push_back(QString::number(score));
+  }
+  bool AskRepeat(QWidget*, const QString& text) override {
+    Texts.push_back(text);
+    return Answer();
+  }
   // The number of times a dialog was opened.
   int Count(const std::string& name) const;
 

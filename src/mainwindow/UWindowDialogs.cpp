@@ -11,6 +11,11 @@
 #include "FPassword.h"
 #include "FSpeed.h"
 #include "FTopTen.h"
+#include "FServerRead.h"
+#include "FServerWrite.h"
+#include "FStat.h"
+#include <QInputDialog>
+#include "UWordsRows.h"
 #include "UDialogMessages.h"
 #include "UHelp.h"
 #include "UWords.h"
@@ -100,6 +105,44 @@ class TGameDialogs : public TWindowDialogs {
   void OpenTopTen(QWidget* parent, const std::string& clubPath, bool netGame) override {
     OpenChampions(parent, clubPath, netGame, CurrentContext());
   }
+  bool AskRepeat(QWidget* parent, const QString& text) override { return AskYesNo(parent, text); }
+  void OpenStats(QWidget* parent, TServiceClient* client, TSettings& settings,
+                 const std::function<void()>& save) override {
+    const TDialogContext context = CurrentContext();
+    context.Play("WOpenFo");
+    auto askNick = [parent]() -> std::optional<std::string> {
+      bool ok = false;
+      const QString nick = QInputDialog::getText(parent, WordText(Words::LabelNick),
+                                                 WordText(Words::LabelNick), QLineEdit::Normal,
+                                                 QString(), &ok);
+      if (!ok) return std::nullopt;
+      return Cp1251FromQt(nick.trimmed());
+    };
+    TFStat form(client, settings, {askNick, save}, context, parent);
+    form.exec();
+  }
+  void OpenWorldTables(QWidget* parent, TServiceClient* client, const TSettings& settings,
+                       const std::string& accountNick, const std::string& accountCity,
+                       int gid) override {
+    const TDialogContext context = CurrentContext();
+    context.Play("WOpenFo");
+    TFormServerRead form(
+        [&](int table) {
+          const bool account = table == AccountCycleTableId && !accountNick.empty();
+          if (!client) return TWorldTableView{};
+          return ReadWorldTable(*client, table, account ? accountNick : settings.PassportNick,
+                                account ? accountCity : settings.PassportCity);
+        },
+        gid, context, parent);
+    form.exec();
+  }
+  void OfferResult(QWidget* parent, TServiceClient* client, TSettings& settings, int32_t score,
+                   const std::function<void()>& openPassport) override {
+    // With no name yet, the passport comes first.
+    if (settings.PassportNick == "Incognito" && openPassport) openPassport();
+    TFormServerWrite form(client, settings, score, {openPassport, {}}, CurrentContext(), parent);
+    form.exec();
+  }
 };
 
 }  // namespace
@@ -112,6 +155,14 @@ TPlayMode PlayModeOf(const TPlaySituation& situation) {
 int AccountLampOf(const TPlaySituation& situation) {
   return std::clamp(situation.AccountState, 1, 3);
 }
+
+bool TWindowDialogs::AskRepeat(QWidget*, const QString&) { return false; }
+void TWindowDialogs::OpenStats(QWidget*, TServiceClient*, TSettings&,
+                               const std::function<void()>&) {}
+void TWindowDialogs::OpenWorldTables(QWidget*, TServiceClient*, const TSettings&,
+                                     const std::string&, const std::string&, int) {}
+void TWindowDialogs::OfferResult(QWidget*, TServiceClient*, TSettings&, int32_t,
+                                 const std::function<void()>&) {}
 
 std::unique_ptr<TWindowDialogs> MakeWindowDialogs() {
   return std::make_unique<TGameDialogs>();

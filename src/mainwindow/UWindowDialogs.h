@@ -18,6 +18,7 @@ class QWidget;
 namespace dorvessa {
 class TNetSetup;
 class TOptionsHost;
+class TServiceClient;
 // What the welcome (log-in) dialog leaves: whether the player passed its checks, the name
 // (cp1251, trimmed, at most 20) and the plain password (cp1251, at most five).
 struct TWelcomeAnswer {
@@ -85,6 +86,21 @@ class TWindowDialogs {
   // The champions window of the club file at clubPath.
   virtual void OpenTopTen(QWidget* parent, const std::string& clubPath, bool netGame) = 0;
   virtual void ShowAbout(QWidget* parent) = 0;
+  // Rated games, statistics and the world record tables. Not pure: a window whose dialogs
+  // are answered by a script opens none of these and repeats nothing.
+  // "Repeat?" after a failed save or post of a rated result.
+  virtual bool AskRepeat(QWidget* parent, const QString& text);
+  // The statistics window; `save` stores the settings after the like or a new passport name.
+  virtual void OpenStats(QWidget* parent, TServiceClient* client, TSettings& settings,
+                         const std::function<void()>& save);
+  // The world record tables opened on table `gid`; own entries by the passport (table 368: by
+  // `account` when it is not empty).
+  virtual void OpenWorldTables(QWidget* parent, TServiceClient* client,
+                               const TSettings& settings, const std::string& accountNick,
+                               const std::string& accountCity, int gid);
+  // The offer of a finished local game's result to the world table.
+  virtual void OfferResult(QWidget* parent, TServiceClient* client, TSettings& settings,
+                           int32_t score, const std::function<void()>& openPassport);
 
  protected:
   TDialogContext CurrentContext() const { return Context ? Context() : TDialogContext{}; }

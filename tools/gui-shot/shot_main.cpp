@@ -212,6 +212,16 @@ bool ShootSirens(const QString& out) {
   return ok;
 }
 
+// The waiting banner over the menu while a game's results are stored: menu-wait.png.
+bool ShootWaitBanner(const QString& out) {
+  const auto window = OpenMenu(false);
+  if (!window) return false;
+  window->Rated().ShowWaitBanner(true);
+  const bool ok = Save(*window, out + QStringLiteral("/menu-wait.png"));
+  window->Rated().ShowWaitBanner(false);
+  return ok;
+}
+
 // The table in the purple design under the ordinary menu (when its library is there).
 bool ShootPurpleTable(const QString& out) {
   const auto window = OpenMenu(true);
@@ -374,6 +384,10 @@ int main(int argc, char* argv[]) {
   ok = ShootMenuLanguages(out) && ok;
   ok = ShootNetTable(out) && ok;
   ok = ShootSirens(out) && ok;
+  return ok;
+}
+
+  ok = ShootWaitBanner(out) && ok;
   ok = ShootDialogs(out) && ok;
   ok = ShootCalendar(out) && ok;
   return ok ? 0 : 1;
