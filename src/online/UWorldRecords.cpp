@@ -2,31 +2,6 @@
 
 namespace dorvessa {
 
-namespace {
-
-bool IsCyrillic(unsigned char c) { return c >= 0xC0 || c == 0xA8 || c == 0xB8; }
-
-bool IsPlain(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!(),-.@_").find(static_cast<char>(c)) != std::string_view::npos;
-}
-
-}  // namespace
-
-TPassportCheck CheckPassportText(std::string_view text, std::size_t limit) {
-  if (text.size() < 2 || text.size() > limit) return TPassportCheck::Invalid;
-  bool cyrillic = false;
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (IsCyrillic(c)) {
-      cyrillic = true;
-    } else if (!IsPlain(c)) {
-      return TPassportCheck::Invalid;
-    }
-  }
-  return cyrillic ? TPassportCheck::ValidCyrillic : TPassportCheck::Valid;
-}
-
 TQelRecord PassportEntry(const TSettings& settings, int32_t score) {
   TQelRecord r;
   r.GID = DesktopTableId;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "UPassport.h"
 #include "UServiceClient.h"
 #include "USettings.h"
 
@@ -15,12 +16,6 @@ namespace dorvessa {
 inline constexpr int DesktopTableId = ServiceGameId;         // games of this program
 inline constexpr int MobileTableId = ServiceGameId + 100;    // the mobile edition's
 inline constexpr int AccountCycleTableId = ServiceGameId + 300;  // completed account cycles
-
-// A passport name or city: 2..limit characters, each a Latin or Cyrillic (cp1251) letter, a
-// digit or one of ! ( ) , - . @ _
-enum class TPassportCheck { Invalid, ValidCyrillic, Valid };
-TPassportCheck CheckPassportText(std::string_view text, std::size_t limit);
-inline constexpr std::size_t PassportNickLimit = 12, PassportCityLimit = 15;
 
 // The entry a passport sends: name, city, country code, score, the sex as R07, "#" as R09
 // and R10.

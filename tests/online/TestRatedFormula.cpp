@@ -107,10 +107,10 @@ TEST(WorldRecords, PassportTextsFollowTheNameRules) {
     TPassportCheck Check;
   };
   const Case cases[] = {
-      {"Ann", TPassportCheck::Valid},
-      {"A.B-C_(1)!@,", TPassportCheck::Valid},
-      {"\xC0\xed\xff", TPassportCheck::ValidCyrillic},  // cp1251 letters
-      {"\xA8lka", TPassportCheck::ValidCyrillic},
+      {"Ann", TPassportCheck::Latin},
+      {"A.B-C_(1)!@,", TPassportCheck::Latin},
+      {"\xC0\xed\xff", TPassportCheck::Cyrillic},  // cp1251 letters
+      {"\xA8lka", TPassportCheck::Cyrillic},
       {"A", TPassportCheck::Invalid},  // one character
       {"", TPassportCheck::Invalid},
       {"Thirteen_char", TPassportCheck::Invalid},  // past 12

@@ -384,9 +384,6 @@ int main(int argc, char* argv[]) {
   ok = ShootMenuLanguages(out) && ok;
   ok = ShootNetTable(out) && ok;
   ok = ShootSirens(out) && ok;
-  return ok;
-}
-
   ok = ShootWaitBanner(out) && ok;
   ok = ShootDialogs(out) && ok;
   ok = ShootCalendar(out) && ok;
