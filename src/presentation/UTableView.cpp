@@ -87,6 +87,11 @@ TTableView::TTableView(const TTableLayout& layout, const TCardPictures& pictures
     : FLayout(layout), FPictures(pictures), FFonts(std::move(fonts)),
       FRatio(ratio > 1.0 ? ratio : 1.0) {}
 
+void TTableView::SmoothWhenDense(QPainter& p) const {
+  // Pictures stretched onto device pixels are filtered; at ratio 1 they stay as drawn before.
+  if (FRatio != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 int TTableView::Device(int layoutPixels) const {
   if (FRatio == 1.0) return layoutPixels;
   // Up, so a picture always covers its whole place.
@@ -101,6 +106,7 @@ QImage TTableView::ElementPicture(const TRect& r) const {
   const QImage background = FPictures.Background();
   if (!background.isNull()) {
     QPainter p(&image);
+    SmoothWhenDense(p);
     p.drawImage(-r.Left, -r.Top, background);
   }
   return image;
@@ -276,6 +282,7 @@ QImage TTableView::DrawHand(const TGameState& s, int seat, bool faceUp) const {
   image.setDevicePixelRatio(FRatio);
   image.fill(Qt::transparent);
   QPainter p(&image);
+  SmoothWhenDense(p);
   p.drawImage(0, base, ElementPicture(FLayout.Hand[seat]));
   const int count = std::clamp(int{s.HandCount[seat]}, 0, TCardRow::High);
   const int picked = seat == LocalSeat ? s.SelectedHandCard : 0;
@@ -296,6 +303,7 @@ QImage TTableView::DrawHand(const TGameState& s, int seat, bool faceUp) const {
 QImage TTableView::DrawTable(const TGameState& s, bool marks) const {
   QImage image = ElementPicture(FLayout.Table);
   QPainter p(&image);
+  SmoothWhenDense(p);
   const QImage yellow = FPictures.Picture("LightY");
   const QImage red = FPictures.Picture("LightR");
   // Every glow first, then the cards: at a scale of exactly 2 the lower row's glows reach
@@ -317,6 +325,7 @@ QImage TTableView::DrawTable(const TGameState& s, bool marks) const {
 QImage TTableView::DrawDeck(int deckLeft) const {
   QImage image = ElementPicture(FLayout.Deck);
   QPainter p(&image);
+  SmoothWhenDense(p);
   // On a dense screen the small window takes the larger windows' pictures (twice the size).
   const bool small = FLayout.Scale.IsSmallWindow() && FRatio == 1.0;
   const TRect picture = DeckPictureRect(FLayout);
@@ -350,6 +359,7 @@ QImage TTableView::DrawPlate(int seat, const QString& text, char colour) const {
   QImage image = ElementPicture(plate);
   if (text.isEmpty()) return image;
   QPainter p(&image);
+  SmoothWhenDense(p);
   const bool small = FLayout.Scale.IsSmallWindow() && FRatio == 1.0;
   if (const char* name = PlatePicture(colour)) {
     QImage picture = FPictures.Picture(std::string(name) + (small ? "" : "B"));
@@ -378,6 +388,7 @@ QImage TTableView::DrawDealCounter(const QString& gameWord, int gameDealNo) cons
   const TRect& counter = FLayout.DealCounter;
   QImage image = ElementPicture(counter);
   QPainter p(&image);
+  SmoothWhenDense(p);
   const bool small = FLayout.Scale.IsSmallWindow() && FRatio == 1.0;
   const QImage frame = FPictures.Picture(small ? "RamkaCBSm" : "RamkaCBBg");
   if (!frame.isNull()) {
@@ -404,6 +415,7 @@ QImage TTableView::DrawTurnPointer(int seat, bool shown) const {
   const QImage hand = FPictures.Picture(seat == LocalSeat ? "Hand_Down" : "Hand_Up");
   if (!hand.isNull()) {
     QPainter p(&image);
+    SmoothWhenDense(p);
     p.drawImage(QRect(0, 0, r.Width, r.Height), hand);
   }
   return image;
@@ -413,6 +425,7 @@ QImage TTableView::DrawWindow(const TGameState& s, const TTableTexts& texts) con
   const TRect all{0, 0, FLayout.Scale.TableWidth, FLayout.Scale.TableHeight};
   QImage image = ElementPicture(all);
   QPainter p(&image);
+  SmoothWhenDense(p);
   const auto put = [&](const TRect& r, const QImage& element) {
     p.drawImage(r.Left, r.Top, element);
   };

@@ -99,6 +99,7 @@ class TTableView {
   // size; null when there is no picture of it. Small mode lays it on white like its bitmap.
   const QImage& DenseCard(TCard card, int w, int h, bool small) const;
   int Device(int layoutPixels) const;
+  void SmoothWhenDense(QPainter& p) const;
 
   TTableLayout FLayout;
   const TCardPictures& FPictures;
