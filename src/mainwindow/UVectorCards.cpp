@@ -1,5 +1,7 @@
 #include "UVectorCards.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QPainter>
 #include <QStandardPaths>

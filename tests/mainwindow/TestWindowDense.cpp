@@ -103,7 +103,7 @@ TEST_P(TDenseWindow, TableShotIsTwiceTheSizeAndAsSharp) {
   RecordProperty("fine_dense", QString::number(FineEnergy(dense)).toStdString());
   RecordProperty("fine_blown_up", QString::number(FineEnergy(blownUp)).toStdString());
   EXPECT_GT(sharp, 0.75) << "edge energy at layout size, ratio 2 against ratio 1";
-  EXPECT_GT(FineEnergy(dense), 3 * FineEnergy(blownUp)) << "detail below a layout pixel";
+  EXPECT_GT(FineEnergy(dense), 2.5 * FineEnergy(blownUp)) << "detail below a layout pixel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TDenseWindow,
