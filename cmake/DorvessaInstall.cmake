@@ -90,6 +90,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "libqt6sql6-sqlite, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
 timgm6mb-soundfont | fluid-soundfont-gm, fonts-comic-neue, fonts-liberation2, fonts-wqy-microhei")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, qt6-wayland, libqt6sql6-psql")
+# kdegames-card-data-kf5: the SVG decks the cards are drawn from on dense screens.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+  "pulseaudio | pipewire-pulse, qt6-wayland, libqt6sql6-psql, kdegames-card-data-kf5")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "postgresql")
 include(CPack)

@@ -157,6 +157,8 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   FGifRecorder = std::make_unique<TGifRecorder>([this] { return CaptureGifFrame(); },
                                                 std::filesystem::path(RecordDirs().ProgramDir));
   FPictures = std::make_unique<TWindowPictures>(*FAssets);
+  FVectorCards = std::make_unique<TVectorCards>();
+  FPictures->SetVectorCards(FVectorCards.get());
   FSound = std::make_unique<TWindowSound>(*FAssets, FOpener, this);
   FDialogSounds = std::make_unique<TWindowDialogSounds>(*this);
   FDialogPictures = std::make_unique<TAssetDialogPictures>(*FAssets);
@@ -329,7 +331,7 @@ void TForm1::ApplyPictures() {
     fonts[i].Face = QString::fromStdString(FSettings.FontName[i]);
     fonts[i].Percentage = FSettings.FontScale[i];
   }
-  FView = std::make_unique<TTableView>(FLayout, *FPictures, fonts);
+  FView = std::make_unique<TTableView>(FLayout, *FPictures, fonts, ScreenRatio());
   ResizeMemoPanel();
   FTableDirty = true;
   if (FMenuShown) LayoutMenuScreen();
@@ -399,6 +401,7 @@ void TForm1::DrawTitleTick() {
 
 void TForm1::paintEvent(QPaintEvent* event) {
   if (FFirstPaintPending) QTimer::singleShot(0, this, [this] { FormPaint(); });
+  FollowScreenRatio();
   QPainter p(this);
   if (FTitleShown) {
     if (FTitleImage.isNull()) DrawTitleBase();
@@ -426,6 +429,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 QImage TForm1::WindowPicture(const TGameState& s) const {
+  SetVectorDeck();
   QImage window = FView->DrawWindow(s, FTexts);
   DrawMemoPanel(window);
   return window;

@@ -347,6 +347,11 @@ class TForm1 : public QWidget, public TOptionsHost {
   void FlightPause();
   void ShowFlightFrame(const QRect& rect);
   QImage WindowPicture(const TGameState& s) const;
+  // Dense screens (FMainDense.cpp): the device pixel ratio the table is drawn at, a new table
+  // view when the window's screen changed it, and the deck the artwork draws.
+  qreal ScreenRatio() const;
+  void FollowScreenRatio();
+  void SetVectorDeck() const;
   // Network play (FMainNet.cpp).
   void CreateNetControls();
   bool NetworkGame() const;
@@ -407,6 +412,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   std::unique_ptr<TGifRecorder> FGifRecorder;
   std::unique_ptr<TAssets> FAssets;
   std::unique_ptr<TWindowPictures> FPictures;
+  std::unique_ptr<TVectorCards> FVectorCards;  // dense screens (FMainDense.cpp)
   std::unique_ptr<TWindowSound> FSound;
   std::unique_ptr<TMusicPlayer> FMusic;
   std::unique_ptr<TWindowRadio> FRadio;

@@ -192,8 +192,16 @@ void TForm1::DrawMemoPanel(QImage& window) const {
   if (!NetworkGame() || !FMemo) return;
   const TRect& r = FLayout.Memo;
   const QRect place(r.Left, r.Top, r.Width, r.Height);
+  // The panel is drawn at layout size; on a dense screen its piece of the table is taken
+  // from the device pixels under it.
+  const qreal ratio = window.devicePixelRatio();
+  QImage under = window.copy(DevicePixels(place, ratio).toRect());
+  if (ratio != 1.0) {
+    under = under.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    under.setDevicePixelRatio(1.0);
+  }
   QPainter p(&window);
-  p.drawImage(place.topLeft(), FMemo->Picture(window.copy(place), OwnPictures()));
+  p.drawImage(place.topLeft(), FMemo->Picture(under, OwnPictures()));
 }
 
 const TMemoLines& TForm1::ChatLines() const {

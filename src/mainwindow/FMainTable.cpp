@@ -205,7 +205,8 @@ void TForm1::FlyCard(TPoint from, TPoint to, bool eraseAtEnd, TCard card, const 
   TPoint old = from;
   const auto draw = [&](TPoint pos) {
     QPainter p(&FFlightImage);
-    p.drawImage(QPoint(old.X, old.Y), clean, QRect(old.X, old.Y, w, h));
+    p.drawImage(QPointF(old.X, old.Y), clean,
+                DevicePixels(QRect(old.X, old.Y, w, h), clean.devicePixelRatio()));
     FView->DrawFlyingCard(p, pos.X, pos.Y, card);
     old = pos;
   };
@@ -221,7 +222,7 @@ void TForm1::FlyCard(TPoint from, TPoint to, bool eraseAtEnd, TCard card, const 
   if (eraseAtEnd) {
     const QRect erase = ToQRect(SpriteEraseRect(to, w, h));
     QPainter p(&FFlightImage);
-    p.drawImage(erase.topLeft(), clean, erase);
+    p.drawImage(QPointF(erase.topLeft()), clean, DevicePixels(erase, clean.devicePixelRatio()));
     p.end();
     ShowFlightFrame(erase);
   }
@@ -243,7 +244,7 @@ void TForm1::FlyCardGroup(int seat, const std::vector<TFlyingCard>& cards, const
     const TGroupFrame frame = group.NextFrame();
     const QRect box = ToQRect(frame.Box);
     QPainter p(&FFlightImage);
-    p.drawImage(box.topLeft(), clean, box);
+    p.drawImage(QPointF(box.topLeft()), clean, DevicePixels(box, clean.devicePixelRatio()));
     for (const int i : frame.Drawn) {
       const TPoint at = group.Position(i);
       FView->DrawFlyingCard(p, at.X, at.Y, faces[static_cast<std::size_t>(i)]);

@@ -299,4 +299,17 @@ QImage TWindowPictures::Picture(std::string_view name) const {
   });
 }
 
+// Only over the loaded pictures: the drawn stand-ins of a missing deck are not replaced by
+// another deck's artwork.
+QImage TWindowPictures::SharpFace(TCard card, QSize size) const {
+  if (FVector == nullptr || (FAssets.LargeFace(card).isNull() && FAssets.SmallFace(card).isNull()))
+    return {};
+  return FVector->Face(card, size);
+}
+
+QImage TWindowPictures::SharpBack(QSize size) const {
+  if (FVector == nullptr || (FAssets.LargeBack().isNull() && FAssets.SmallBack().isNull())) return {};
+  return FVector->Back(size);
+}
+
 }  // namespace dorvessa

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include "TAssets.h"
+#include "UVectorCards.h"
 namespace dorvessa {
 class TWindowPictures : public TCardPictures {
  public:
@@ -22,6 +23,10 @@ class TWindowPictures : public TCardPictures {
   QImage LargeBack() const override;
   QImage Picture(std::string_view name) const override;
   QImage Background() const override;
+  // Dense screens: the faces and back drawn from the artwork (not owned; null = none).
+  void SetVectorCards(TVectorCards* cards) { FVector = cards; }
+  QImage SharpFace(TCard card, QSize size) const override;
+  QImage SharpBack(QSize size) const override;
   // A picture shown as the background instead of the loaded one (the recorded games' plain
   // background); a null image goes back to the loaded one.
   void SetBackgroundOverride(QImage picture) { FBackgroundOverride = std::move(picture); }
@@ -35,6 +40,7 @@ class TWindowPictures : public TCardPictures {
   const TAssets& FAssets;
   QSize FTableSize{760, 500};
   QImage FBackgroundOverride;
+  TVectorCards* FVector = nullptr;
   mutable std::map<std::string, QImage> FKept;
 };
 }  // namespace dorvessa

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <QImage>
+#include <QSize>
 
 #include "UCards.h"
 
@@ -30,6 +31,11 @@ class TCardPictures {
   virtual QImage Picture(std::string_view name) const = 0;
   // The table background at the table's size.
   virtual QImage Background() const = 0;
+  // Dense screens: a face, or the current back, drawn from the artwork at exactly `size`
+  // device pixels; null when the artwork is not at hand (the view then resamples the large
+  // picture). Drawn once per card and size and kept by the view.
+  virtual QImage SharpFace(TCard, QSize) const { return {}; }
+  virtual QImage SharpBack(QSize) const { return {}; }
 };
 
 }  // namespace dorvessa

@@ -1,6 +1,7 @@
 #include "UTableView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QPainterPath>
@@ -26,6 +27,38 @@ QRect ToQRect(const TRect& r) {
   return {r.Left, r.Top, r.Width, r.Height};
 }
 
+// The four corners outside a rounded outline of radius r (hard-edged, as the written mask
+// draws it) become see-through.
+void CutCorners(QImage& card, int r) {
+  const int w = card.width();
+  const int h = card.height();
+  QImage mask(w, h, QImage::Format_RGB32);
+  mask.fill(CornerKey);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Black);
+    p.setBrush(Black);
+    p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), r, r);
+  }
+  for (int y = 0; y < h; ++y) {
+    const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    QRgb* c = reinterpret_cast<QRgb*>(card.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      if ((m[x] & 0xFFFFFFu) == (CornerKey & 0xFFFFFFu)) c[x] = 0;
+    }
+  }
+}
+
+// `picture` laid on `ground` (its see-through parts take that colour) as RGB32.
+QImage LaidOn(const QImage& picture, const QColor& ground) {
+  QImage out(picture.size(), QImage::Format_RGB32);
+  out.fill(ground);
+  QPainter p(&out);
+  p.drawImage(0, 0, picture);
+  return out;
+}
+
 const char* PlatePicture(char colour) {
   switch (colour) {
     case 'b':
@@ -45,15 +78,35 @@ const char* PlatePicture(char colour) {
 
 }  // namespace
 
-TTableView::TTableView(const TTableLayout& layout, const TCardPictures& pictures, TFontRoles fonts)
-    : FLayout(layout), FPictures(pictures), FFonts(std::move(fonts)) {}
+QRectF DevicePixels(const QRect& r, qreal ratio) {
+  return {r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio};
+}
+
+TTableView::TTableView(const TTableLayout& layout, const TCardPictures& pictures, TFontRoles fonts,
+                       qreal ratio)
+    : FLayout(layout), FPictures(pictures), FFonts(std::move(fonts)),
+      FRatio(ratio > 1.0 ? ratio : 1.0) {}
+
+void TTableView::SmoothWhenDense(QPainter& p) const {
+  // Pictures stretched onto device pixels are filtered; at ratio 1 they stay as drawn before.
+  if (FRatio != 1.0) p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+int TTableView::Device(int layoutPixels) const {
+  if (FRatio == 1.0) return layoutPixels;
+  // Up, so a picture always covers its whole place.
+  return static_cast<int>(std::ceil(layoutPixels * FRatio - 1e-6));
+}
 
 QImage TTableView::ElementPicture(const TRect& r) const {
-  QImage image(std::max(r.Width, 1), std::max(r.Height, 1), QImage::Format_RGB32);
+  QImage image(Device(std::max(r.Width, 1)), Device(std::max(r.Height, 1)),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(FRatio);
   image.fill(Black);
   const QImage background = FPictures.Background();
   if (!background.isNull()) {
     QPainter p(&image);
+    SmoothWhenDense(p);
     p.drawImage(-r.Left, -r.Top, background);
   }
   return image;
@@ -79,7 +132,9 @@ void TTableView::DrawCard(QPainter& p, int x, int y, TCard card) const {
   if (card.IsEmpty()) return;
   const bool real = NumberOfCard(card) != 0;
   if (!IsSmallMode(FLayout)) {
-    if (real) {
+    if (real && FRatio != 1.0) {
+      p.drawImage(QPoint(x, y), DenseCard(card, FLayout.Card.CardW, FLayout.Card.CardH, false));
+    } else if (real) {
       DrawScaledCard(p, x, y, FPictures.LargeFace(card), FLayout.Card.CardW, FLayout.Card.CardH,
                      true);
     }
@@ -90,6 +145,8 @@ void TTableView::DrawCard(QPainter& p, int x, int y, TCard card) const {
     for (const QPoint c : {QPoint(1, 1), QPoint(69, 1), QPoint(1, 94), QPoint(69, 94)}) {
       p.fillRect(x + c.x(), y + c.y(), 1, 1, Black);
     }
+  } else if (real && FRatio != 1.0) {
+    p.drawImage(QPoint(x + 1, y + 1), DenseCard(card, 69, 94, true));
   } else if (real) {
     const QImage face = FPictures.SmallFace(card);
     if (!face.isNull()) p.drawImage(x + 1, y + 1, face);
@@ -98,10 +155,18 @@ void TTableView::DrawCard(QPainter& p, int x, int y, TCard card) const {
 
 void TTableView::DrawBack(QPainter& p, int x, int y) const {
   if (!IsSmallMode(FLayout)) {
+    if (FRatio != 1.0) {
+      p.drawImage(QPoint(x, y), DenseCard(BackCard, FLayout.Card.CardW, FLayout.Card.CardH, false));
+      return;
+    }
     DrawScaledCard(p, x, y, FPictures.LargeBack(), FLayout.Card.CardW, FLayout.Card.CardH, true);
     return;
   }
   DrawSmallFrame(p, x, y, Black);
+  if (FRatio != 1.0) {
+    p.drawImage(QPoint(x + 1, y + 1), DenseCard(BackCard, 69, 94, true));
+    return;
+  }
   const QImage back = FPictures.SmallBack();
   if (!back.isNull()) p.drawImage(x + 1, y + 1, back);
 }
@@ -157,35 +222,44 @@ const QImage& TTableView::ScaledCard(const QImage& picture, int w, int h, bool r
   if (FScaledCache.size() >= ScaledCacheLimit) FScaledCache.clear();
 
   // Laid on black first: the filter sees the card as the table would without its alpha.
-  QImage onBlack(picture.size(), QImage::Format_RGB32);
-  onBlack.fill(Black);
-  {
-    QPainter p(&onBlack);
-    p.drawImage(0, 0, picture);
-  }
+  const QImage onBlack = LaidOn(picture, Black);
   QImage scaled = PictureToImage(ResampleSpline36(PictureFromImage(onBlack), w, h));
-  if (roundCorners) {
-    QImage mask(w, h, QImage::Format_RGB32);
-    mask.fill(CornerKey);
-    {
-      QPainter p(&mask);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setPen(Black);
-      p.setBrush(Black);
-      const int r = Scaled(FLayout.Scale, 8);
-      p.drawRoundedRect(QRect(0, 0, w - 1, h - 1), r, r);
-    }
-    for (int y = 0; y < h; ++y) {
-      const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-      QRgb* c = reinterpret_cast<QRgb*>(scaled.scanLine(y));
-      for (int x = 0; x < w; ++x) {
-        if ((m[x] & 0xFFFFFFu) == (CornerKey & 0xFFFFFFu)) c[x] = 0;
-      }
-    }
-  }
+  if (roundCorners) CutCorners(scaled, Scaled(FLayout.Scale, 8));
   // Kept in the painter's own format: drawn as it is, without a conversion on every frame.
   return FScaledCache.emplace(key, scaled.convertToFormat(QImage::Format_ARGB32_Premultiplied))
       .first->second;
+}
+
+const QImage& TTableView::DenseCard(TCard card, int w, int h, bool small) const {
+  static const QImage None;
+  const bool back = card == BackCard;
+  const QImage large = back ? FPictures.LargeBack() : FPictures.LargeFace(card);
+  const QImage source = small ? (back ? FPictures.SmallBack() : FPictures.SmallFace(card)) : large;
+  if (source.isNull()) return None;
+  const int dw = Device(w);
+  const int dh = Device(h);
+  const auto key = std::make_tuple(source.cacheKey(), dw, dh, small);
+  if (const auto it = FDenseCache.find(key); it != FDenseCache.end()) return it->second;
+  if (FDenseCache.size() >= ScaledCacheLimit) FDenseCache.clear();
+
+  const QSize size(dw, dh);
+  QImage made = back ? FPictures.SharpBack(size) : FPictures.SharpFace(card, size);
+  if (made.size() != size) {
+    // No artwork at this size: the largest picture there is, resampled like DrawScaledCard.
+    const QImage from = large.isNull() ? source : large;
+    made = PictureToImage(ResampleSpline36(PictureFromImage(LaidOn(from, Black)), dw, dh));
+  }
+  if (small) {
+    made = LaidOn(made, Qt::white);  // small faces are opaque, like their bitmaps
+  } else if (FLayout.Card.CardMode != 2 || !made.hasAlphaChannel()) {
+    // Scaled as in card mode 0, with the corners of the layout's radius; at stored size
+    // (card mode 2) the picture keeps its own see-through corners.
+    made = LaidOn(made, Black);
+    CutCorners(made, static_cast<int>(std::lround(Scaled(FLayout.Scale, 8) * FRatio)));
+  }
+  made = made.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  made.setDevicePixelRatio(FRatio);
+  return FDenseCache.emplace(key, std::move(made)).first->second;
 }
 
 void TTableView::DrawScaledCard(QPainter& p, int x, int y, const QImage& picture, int w, int h,
@@ -203,10 +277,12 @@ QImage TTableView::DrawHand(const TGameState& s, int seat, bool faceUp) const {
   const int base = FLayout.Hand[seat].Top - area.Top;
   // The band above the hand (seat 4) stays see-through except for the raised card, so the
   // name plate it reaches into is not painted over.
-  QImage image(std::max(area.Width, 1), std::max(area.Height, 1),
+  QImage image(Device(std::max(area.Width, 1)), Device(std::max(area.Height, 1)),
                QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(FRatio);
   image.fill(Qt::transparent);
   QPainter p(&image);
+  SmoothWhenDense(p);
   p.drawImage(0, base, ElementPicture(FLayout.Hand[seat]));
   const int count = std::clamp(int{s.HandCount[seat]}, 0, TCardRow::High);
   const int picked = seat == LocalSeat ? s.SelectedHandCard : 0;
@@ -227,6 +303,7 @@ QImage TTableView::DrawHand(const TGameState& s, int seat, bool faceUp) const {
 QImage TTableView::DrawTable(const TGameState& s, bool marks) const {
   QImage image = ElementPicture(FLayout.Table);
   QPainter p(&image);
+  SmoothWhenDense(p);
   const QImage yellow = FPictures.Picture("LightY");
   const QImage red = FPictures.Picture("LightR");
   // Every glow first, then the cards: at a scale of exactly 2 the lower row's glows reach
@@ -248,7 +325,9 @@ QImage TTableView::DrawTable(const TGameState& s, bool marks) const {
 QImage TTableView::DrawDeck(int deckLeft) const {
   QImage image = ElementPicture(FLayout.Deck);
   QPainter p(&image);
-  const bool small = FLayout.Scale.IsSmallWindow();
+  SmoothWhenDense(p);
+  // On a dense screen the small window takes the larger windows' pictures (twice the size).
+  const bool small = FLayout.Scale.IsSmallWindow() && FRatio == 1.0;
   const TRect picture = DeckPictureRect(FLayout);
   const QImage deck = FPictures.Picture(small ? "GKolodaSmall" : "GKolodaSmallB");
   if (!deck.isNull()) {
@@ -280,14 +359,16 @@ QImage TTableView::DrawPlate(int seat, const QString& text, char colour) const {
   QImage image = ElementPicture(plate);
   if (text.isEmpty()) return image;
   QPainter p(&image);
-  const bool small = FLayout.Scale.IsSmallWindow();
+  SmoothWhenDense(p);
+  const bool small = FLayout.Scale.IsSmallWindow() && FRatio == 1.0;
   if (const char* name = PlatePicture(colour)) {
     QImage picture = FPictures.Picture(std::string(name) + (small ? "" : "B"));
     if (!picture.isNull()) {
       if (!small) {
         TPicture pixels = PictureFromImage(picture);
-        ResizePng(pixels, plate.Width, plate.Height);
+        ResizePng(pixels, Device(plate.Width), Device(plate.Height));
         picture = PictureToImage(pixels);
+        picture.setDevicePixelRatio(FRatio);
       }
       p.drawImage(0, 0, picture);
     }
@@ -307,7 +388,8 @@ QImage TTableView::DrawDealCounter(const QString& gameWord, int gameDealNo) cons
   const TRect& counter = FLayout.DealCounter;
   QImage image = ElementPicture(counter);
   QPainter p(&image);
-  const bool small = FLayout.Scale.IsSmallWindow();
+  SmoothWhenDense(p);
+  const bool small = FLayout.Scale.IsSmallWindow() && FRatio == 1.0;
   const QImage frame = FPictures.Picture(small ? "RamkaCBSm" : "RamkaCBBg");
   if (!frame.isNull()) {
     if (small) {
@@ -333,6 +415,7 @@ QImage TTableView::DrawTurnPointer(int seat, bool shown) const {
   const QImage hand = FPictures.Picture(seat == LocalSeat ? "Hand_Down" : "Hand_Up");
   if (!hand.isNull()) {
     QPainter p(&image);
+    SmoothWhenDense(p);
     p.drawImage(QRect(0, 0, r.Width, r.Height), hand);
   }
   return image;
@@ -342,6 +425,7 @@ QImage TTableView::DrawWindow(const TGameState& s, const TTableTexts& texts) con
   const TRect all{0, 0, FLayout.Scale.TableWidth, FLayout.Scale.TableHeight};
   QImage image = ElementPicture(all);
   QPainter p(&image);
+  SmoothWhenDense(p);
   const auto put = [&](const TRect& r, const QImage& element) {
     p.drawImage(r.Left, r.Top, element);
   };

@@ -9,6 +9,12 @@
 //
 // Element pictures are opaque RGB32 images, so inverting marks can be undone exactly (the
 // local hand's picture alone has a see-through band, see DrawHand).
+//
+// Dense screens: with a device pixel ratio above 1 every picture is made with that many
+// device pixels per layout pixel (QImage::devicePixelRatio), so text and lines are drawn at
+// the screen's own resolution, and the cards are drawn from pictures made at their exact
+// device size (TCardPictures::SharpFace, else the large picture resampled to it). All
+// coordinates stay layout pixels. At ratio 1 nothing differs from a view without it.
 
 #include <array>
 #include <map>
@@ -44,6 +50,10 @@ struct TTableTexts {
   int PointerSeat = 0;
 };
 
+// A rectangle of layout pixels in the device pixels of a picture made at `ratio` (the source
+// rectangle of a piece of such a picture).
+QRectF DevicePixels(const QRect& r, qreal ratio);
+
 // The pseudo-card "No": an outlined empty place.
 inline constexpr TCard OutlineCard{'N', 'o'};
 // The card code "00" of a flight: a card seen from its back.
@@ -51,9 +61,13 @@ inline constexpr TCard BackCard{'0', '0'};
 
 class TTableView {
  public:
-  TTableView(const TTableLayout& layout, const TCardPictures& pictures, TFontRoles fonts = {});
+  TTableView(const TTableLayout& layout, const TCardPictures& pictures, TFontRoles fonts = {},
+             qreal ratio = 1.0);
 
   const TTableLayout& Layout() const { return FLayout; }
+  // Device pixels per layout pixel of the pictures this view makes.
+  qreal Ratio() const { return FRatio; }
+  const TFontRoles& Fonts() const { return FFonts; }
 
   // Primitives at (x, y) of a painter's device.
   void DrawCard(QPainter& p, int x, int y, TCard card) const;
@@ -81,11 +95,18 @@ class TTableView {
   QFont RoleFont(int role, int base, bool bold) const;
   void DrawSmallFrame(QPainter& p, int x, int y, const QColor& colour) const;
   const QImage& ScaledCard(const QImage& picture, int w, int h, bool roundCorners) const;
+  // Dense screens: `card` (BackCard for the back) at w x h layout pixels, made at its device
+  // size; null when there is no picture of it. Small mode lays it on white like its bitmap.
+  const QImage& DenseCard(TCard card, int w, int h, bool small) const;
+  int Device(int layoutPixels) const;
+  void SmoothWhenDense(QPainter& p) const;
 
   TTableLayout FLayout;
   const TCardPictures& FPictures;
   TFontRoles FFonts;
+  qreal FRatio = 1.0;
   mutable std::map<std::tuple<qint64, int, int, bool>, QImage> FScaledCache;
+  mutable std::map<std::tuple<qint64, int, int, bool>, QImage> FDenseCache;
 };
 
 }  // namespace dorvessa

@@ -11,6 +11,9 @@
 // <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9);
 // menu-calendar-<date>.png: the holiday calendar on notable days. The records live in a
 // temporary folder, the sound is silent, and the dialogs answer by themselves.
+// --ratio R renders as a screen with R device pixels per pixel shows it (every picture R times
+// the size; QT_SCALE_FACTOR of the environment is overridden); --screens renders only the
+// title, menu and table at the five sizes.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -365,18 +368,37 @@ bool ShootCalendar(const QString& out) {
 
 int main(int argc, char* argv[]) {
   using namespace dorvessa;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: dorvessa4-shot OUTDIR\n");
+  QByteArray ratio = "1";
+  bool screensOnly = false;
+  int arg = 1;
+  for (; arg < argc - 1; ++arg) {
+    const std::string option = argv[arg];
+    if (option == "--ratio" && arg + 1 < argc - 1) {
+      ratio = argv[++arg];
+    } else if (option == "--screens") {
+      screensOnly = true;
+    } else {
+      break;
+    }
+  }
+  bool ratioOk = false;
+  const double r = ratio.toDouble(&ratioOk);
+  if (arg != argc - 1 || !ratioOk || r < 1.0 || r > 4.0) {
+    std::fprintf(stderr, "usage: dorvessa4-shot [--ratio 1..4] [--screens] OUTDIR\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", ratio);
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
   QTemporaryDir home;
   qputenv("XDG_DATA_HOME", home.path().toUtf8());
   QApplication app(argc, argv);
   SubstituteProgramFonts();
-  const QString out = QString::fromLocal8Bit(argv[1]);
+  const QString out = QString::fromLocal8Bit(argv[arg]);
   QDir().mkpath(out);
   bool ok = ShootScreens(out);
+  if (screensOnly) return ok ? 0 : 1;
   ok = ShootLibraryDecks(out) && ok;
   ok = ShootRadio(out) && ok;
   ok = ShootOptionChanges(out) && ok;
