@@ -21,7 +21,8 @@ inline constexpr const char* DialogShotLooks[] = {"purple", "concise", "aristocr
 // "password-net-host", "password-net-join" (the network form), "wait-host", "wait-client", "count",
 // "speed", "endgame-best", "endgame-good", "endgame-bad", "endgame-account", "about", the
 // options dialog on each tab ("options-general" ... "options-libraries"), "history",
-// "history-empty", "topten-local", "topten-net" (so "count-purple", "speed-ribbons"); and the
+// "history-empty", "topten-local", "topten-net", the tournament lobby "tour4" and
+// "tour4-seated", its top ten "tourtop10" and "tourtop10-medal" (so "count-purple", "speed-ribbons"); and the
 // message boxes "question-abandon", "box-name-changed", "box-missing-library".
 std::vector<std::string> DialogShotNames();
 // The dialog `name` in language 0..9, laid out at its own size; a null image for an unknown
