@@ -4,6 +4,7 @@
 // with the player's own place.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -11,6 +12,9 @@
 
 #include "NetFixture.h"
 #include "TTourLobby.h"
+#include "TourFixture.h"
+#include "UGameLoop.h"
+#include "UHumanInput.h"
 #include "UServiceProcess.h"
 #include "UTourTopTen.h"
 
@@ -43,7 +47,9 @@ struct TTableListener {
 
 struct TPlayer {
   TPlayer(const test::TServiceProcess& service, const std::string& nick)
-      : Client(service.Addresses(), Transport), Table(State), Lobby(Client, Table) {
+      : Client(service.Addresses(), Transport), Table(State), Lobby(Client, Table), Events(Table) {
+    State.Events = &Events;
+    State.FlyCards = false;
     Account.Nick = nick;
     Account.Pw = "secret1";
     Account.Country1 = "Norway";
@@ -73,6 +79,7 @@ struct TPlayer {
   TGameState State;
   TTourTable Table;
   TTourLobby Lobby;
+  TTourEvents Events;
   TTourAccount Account;
   std::vector<std::string> Sounds;
   int ConnectionErrors = 0;
@@ -271,6 +278,107 @@ TEST(TourTopTen, ThreeOrdersAndTheOwnPlaceInEach) {
   EXPECT_FALSE(failed.ListOk);
   EXPECT_FALSE(failed.PlaceOk);
   EXPECT_FALSE(failed.Medal());
+}
+
+// Four players through the lobby, the real service and the real table server: a whole
+// tournament deal, the results once at the service, and the table closed for everyone.
+TEST(TourRealTables, FourPlayersPlayADealAndTheirFiguresAreUpdatedOnce) {
+  quint16 base = 0;
+  {
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    base = static_cast<quint16>(probe.serverPort() - 1);
+  }
+  test::TServiceProcess service({"--table-server", "127.0.0.1:" + std::to_string(base + 1)});
+  ASSERT_TRUE(service.Ready()) << service.Log();
+  QProcess tables;
+  tables.setProcessChannelMode(QProcess::MergedChannels);
+  tables.start(DORVESSA_TABLES_EXE,
+               {"--base", QString::number(base), "--listen", "127.0.0.1", "--data",
+                QString::fromStdString((service.Folder() / "data").string())});
+  ASSERT_TRUE(tables.waitForStarted());
+  ASSERT_TRUE(WaitFor([&] {
+    QTcpSocket probe;
+    probe.connectToHost("127.0.0.1", static_cast<quint16>(base + 3));
+    return probe.waitForConnected(100);
+  })) << tables.readAll().toStdString();
+
+  std::vector<std::unique_ptr<TPlayer>> players;
+  for (const char* nick : {"Ann", "Bob", "Cid", "Dee"}) {
+    players.push_back(std::make_unique<TPlayer>(service, nick));
+    ASSERT_TRUE(players.back()->Register());
+  }
+  int starts = 0;
+  for (auto& p : players) QObject::connect(&p->Lobby, &TTourLobby::GameStarts, [&] { ++starts; });
+  for (int seat = 1; seat <= 4; ++seat) {
+    TPlayer& p = *players[static_cast<std::size_t>(seat - 1)];
+    p.Open();
+    ASSERT_EQ(p.Lobby.SeatClick(3, seat), TSeatResult::Taken) << seat;
+    ASSERT_TRUE(WaitFor([&] { return p.Table.OnlineState() == TOnlineState::Seated; }))
+        << p.Table.ConnectFailed() << tables.readAll().toStdString();
+  }
+  ASSERT_TRUE(WaitFor([&] { return starts == 4; })) << tables.readAll().toStdString();
+  for (auto& p : players) {
+    EXPECT_EQ(p->Lobby.MyTable(), 0);
+    EXPECT_EQ(p->Table.PlayerName(LocalSeat), p->Account.Nick);
+  }
+
+  auto same = [&] {
+    const std::string first = TourSnapshot(players[0]->State);
+    for (auto& p : players) {
+      Timer1Tick(p->State);
+      if (TourSnapshot(p->State) != first) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(PressToBegin(players[0]->State));
+  ASSERT_TRUE(WaitFor([&] {
+    for (auto& p : players) {
+      if (p->State.PlayPhase != 2) return false;
+    }
+    return true;
+  }));
+  for (int moves = 0; moves < 200; ++moves) {
+    ASSERT_TRUE(WaitFor(same)) << "the copies differ after " << moves << " moves";
+    TPlayer* mover = nullptr;
+    for (auto& p : players) {
+      TGameState& s = p->State;
+      if (!s.DealOver && s.PlayPhase == 2 && s.Turn == LocalSeat && s.HandCount[LocalSeat] > 0 &&
+          s.Table[CentreSlot].IsEmpty())
+        mover = p.get();
+    }
+    bool over = true;
+    for (auto& p : players) over = over && p->State.DealOver;
+    if (over) break;
+    ASSERT_TRUE(mover) << "nobody can move";
+    PlayAsPerson(mover->State);
+    if (HasFatalFailure()) return;
+  }
+  for (auto& p : players) ASSERT_TRUE(p->State.DealOver);
+
+  std::array<int, 4> totals{};
+  for (int place = 1; place <= 4; ++place)
+    totals[static_cast<std::size_t>(place - 1)] =
+        players[0]->State.GameTotal[LocalSeatOfNet(place, 1)];
+  const int sum = totals[0] + totals[1] + totals[2] + totals[3];
+  std::vector<int> closed(4, 0);
+  for (std::size_t i = 0; i < 4; ++i) {
+    QObject::connect(&players[i]->Table, &TTourTable::Ended, [&closed, i](TTourEnd why, const QByteArray&) {
+      if (why == TTourEnd::Closed) ++closed[i];
+    });
+  }
+  players[0]->Table.SendResults();
+  ASSERT_TRUE(WaitFor([&] { return closed[1] == 1 && closed[2] == 1 && closed[3] == 1; }))
+      << tables.readAll().toStdString();
+  for (std::size_t i = 0; i < 4; ++i) {
+    const TAnswer<TClientRating> figures =
+        players[i]->Client.ClientRatingRead(ServiceGameId, players[i]->Account.Nick);
+    ASSERT_TRUE(figures.Ok);
+    EXPECT_EQ(figures.Value.Kon, 1) << i;
+    EXPECT_EQ(figures.Value.Score, 4 * totals[i] - sum) << i;
+  }
+  tables.terminate();
+  tables.waitForFinished();
 }
 
 }  // namespace
