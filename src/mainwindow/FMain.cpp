@@ -170,6 +170,7 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   FState.Events = FEvents.get();
   CreateControls();
   CreateNetControls();
+  CreateTourControls();
   FormCreate();
 }
 
@@ -412,6 +413,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 QImage TForm1::WindowPicture(const TGameState& s) const {
   QImage window = FView->DrawWindow(s, FTexts);
   DrawMemoPanel(window);
+  DrawTourClock(window);
   return window;
 }
 

@@ -36,6 +36,7 @@
 #include "USettings.h"
 #include "UTableView.h"
 #include "UTitleScreen.h"
+#include "TTourLobby.h"
 #include "UWindowDialogs.h"
 #include "UWindowPictures.h"
 #include "UWindowSound.h"
@@ -51,6 +52,9 @@ class TMemoPanel;
 class TNetSetup;
 class TNetTable;
 class TWindowNetSetup;
+class TFTour4;
+// The logged-in account for the tournament, or nothing (the account windows fill it).
+using TTourAccountSource = std::function<std::optional<TTourAccount>()>;
 // The window is also the options dialog's host: every change the dialog writes into the
 // settings takes effect on the open window at once.
 class TForm1 : public QWidget, public TOptionsHost {
@@ -127,6 +131,11 @@ class TForm1 : public QWidget, public TOptionsHost {
   TNetTable& NetTable() const { return *FNet; }
   TNetSetup* NetSetup() const;
   const TMemoLines& ChatLines() const;
+
+  // The tournament: where the account comes from, the online table and the lobby.
+  void SetTourAccountSource(TTourAccountSource source);
+  TTourTable& TourTable() const;
+  TTourLobby& TourLobby() const;
 
   // Screens and state, for the tests and the screen renderer.
   bool TitleShown() const { return FTitleShown; }
@@ -335,6 +344,15 @@ class TForm1 : public QWidget, public TOptionsHost {
   void ResizeMemoPanel();
   void DrawMemoPanel(QImage& window) const;
 
+  // The tournament (FMainTour.cpp).
+  void CreateTourControls();
+  void OpenTourLobby();
+  void TourDealStarted(bool first);
+  void StartTourGame(const TTourAccount& account);
+  void TourEnded(TTourEnd why, const QByteArray& name);
+  void TourExitToMenu();
+  void DrawTourClock(QImage& window) const;
+
   TPictureSource OwnPictures() const;
   QColor BaseColour() const;
 
@@ -410,5 +428,13 @@ class TForm1 : public QWidget, public TOptionsHost {
   TKeyFocus FKeyFocus;
   qint64 FLastFlightEvents = 0;
   int FFlightFrames = 0;
+  // The tournament.
+  std::unique_ptr<TTourTable> FTour;
+  std::unique_ptr<TTourLobby> FLobby;
+  TTourAccountSource FTourAccount;
+  TFTour4* FLobbyWindow = nullptr;  // while the lobby is open
+  bool FTourStarting = false;       // the lobby closed for the first deal
+  int FTopTenOrder = 0;             // the tournament top ten's order, kept for the run
+  int32_t FTourStartScore = 0;      // the tournament score when the lobby opened
 };
 }  // namespace dorvessa
