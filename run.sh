@@ -19,7 +19,7 @@ if [ -x "$game" ]; then
     # The game's built-in addresses point here. When the port is taken (another game's
     # service is running), this one ends at once and the game uses the running one.
     "$service" --data "$data" --listen 127.0.0.1:25680 --libraries "$top/build/data" \
-      2>>"$data/service.log" &
+      --table-server 127.0.0.1:25691 2>>"$data/service.log" &
     service_pid=$!
     trap 'kill "$service_pid" 2>/dev/null || true; wait "$service_pid" 2>/dev/null || true' EXIT
     for _ in $(seq 50); do
@@ -27,6 +27,15 @@ if [ -x "$game" ]; then
       kill -0 "$service_pid" 2>/dev/null || break
       sleep 0.1
     done
+    # The tournament's table server on ports 25691-25700, with the service's database (started
+    # once the service has made it). Three bots for a table, each with a name of its own:
+    #   build/bot/dorvessa-bot --tournament http://127.0.0.1:25680 --name Bot1 --password secret
+    tables="$top/build/src/server/tables/dorvessa4-tables"
+    if [ -x "$tables" ]; then
+      "$tables" --base 25690 --data "$data" 2>>"$data/tables.log" &
+      tables_pid=$!
+      trap 'kill "$service_pid" "$tables_pid" 2>/dev/null || true; wait "$service_pid" "$tables_pid" 2>/dev/null || true' EXIT
+    fi
   fi
   "$game" "$@"
   exit

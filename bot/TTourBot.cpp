@@ -318,6 +318,7 @@ void TTourBot::Send(const std::string& record) {
 }
 
 void TTourBot::Say(const QString& line) {
+  if (FOptions.Quiet) return;
   std::printf("%s\n", line.toLocal8Bit().constData());
   std::fflush(stdout);
 }

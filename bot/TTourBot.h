@@ -35,6 +35,7 @@ struct TTourBotOptions {
   int Place = 0;
   bool Fast = false;
   int IdleExitMs = 120000;  // nothing from the server this long: give up
+  bool Quiet = false;       // print nothing (many bots in one process)
 };
 
 class TTourBot : public QObject {

@@ -61,6 +61,15 @@ if(TARGET dorvessa4-service)
     configure_file(\"${dorvessa_linux}/dorvessa4-service.service.in\" \"${unit_out}\" @ONLY)")
   install(FILES ${unit_out} DESTINATION lib/systemd/system)
 endif()
+# The tournament's table server and its unit, written the same way.
+if(TARGET dorvessa4-tables)
+  install(TARGETS dorvessa4-tables RUNTIME DESTINATION bin)
+  set(tables_unit_out ${CMAKE_BINARY_DIR}/systemd/dorvessa4-tables.service)
+  install(CODE "
+    set(DORVESSA_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
+    configure_file(\"${dorvessa_linux}/dorvessa4-tables.service.in\" \"${tables_unit_out}\" @ONLY)")
+  install(FILES ${tables_unit_out} DESTINATION lib/systemd/system)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dorvessa-quartet)

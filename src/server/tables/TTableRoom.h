@@ -61,7 +61,15 @@ class TTableRoom : public QObject {
   void Forwarded(qint64 microseconds);
 
  private:
-  struct TConn;
+  struct TConn {
+    QTcpSocket* Socket = nullptr;
+    TTableReader Reader{false};
+    int Place = 0;
+    bool Dead = false;
+    QElapsedTimer Since;   // since the connection opened
+    QElapsedTimer Window;  // the current second of the flood count
+    int Records = 0;
+  };
   enum class TPhase { Seating, Playing, Ending };
 
   void OnNewConnection();

@@ -1,5 +1,6 @@
 #include "UTableFigures.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include "UServiceDb.h"
@@ -21,6 +22,7 @@ class TNoFigures : public TTableFigures {
   }
   bool Record(int, const std::array<THolder, 4>&, const std::array<int, 4>&) override { return true; }
   void Free(int) override {}
+  void FreePlace(int, int) override {}
 };
 
 class TDatabaseFigures : public TTableFigures {
@@ -28,11 +30,15 @@ class TDatabaseFigures : public TTableFigures {
   service::TServiceDb Db;
 
   std::optional<THolder> Holder(int table, int place) override {
+    // No statement may stay open from before: an open read would keep an old snapshot of
+    // the places (SQLite's WAL), blind to those the lobby took since.
+    Db.FinishAll();
     QSqlQuery& q = Db.Run("SELECT nick, nick_key FROM table_places WHERE gid = ? AND num = ? AND place = ?",
                           {TournamentGid, table, place});
     std::optional<THolder> h;
+    if (!q.isActive()) qWarning("the places cannot be read: %s", qPrintable(q.lastError().text()));
     if (q.isActive() && q.next()) h = THolder{Bytes(q.value(0)), Bytes(q.value(1))};
-    q.finish();
+    Db.FinishAll();
     return h;
   }
 
@@ -73,6 +79,11 @@ class TDatabaseFigures : public TTableFigures {
 
   void Free(int table) override {
     Db.Run("DELETE FROM table_places WHERE gid = ? AND num = ?", {TournamentGid, table});
+    Db.FinishAll();
+  }
+
+  void FreePlace(int table, int place) override {
+    Db.Run("DELETE FROM table_places WHERE gid = ? AND num = ? AND place = ?", {TournamentGid, table, place});
     Db.FinishAll();
   }
 };

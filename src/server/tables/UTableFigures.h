@@ -32,6 +32,8 @@ class TTableFigures {
                       const std::array<int, 4>& scores) = 0;
   // The game at the table ended (finished or not): every place becomes free.
   virtual void Free(int table) = 0;
+  // The player at `place` left before the game began: his place becomes free in the lobby.
+  virtual void FreePlace(int table, int place) = 0;
 };
 
 // No database: place k is held by "Place k"; nothing is recorded.
