@@ -136,6 +136,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   void SetTourAccountSource(TTourAccountSource source);
   TTourTable& TourTable() const;
   TTourLobby& TourLobby() const;
+  // Sits down at an online table directly, as the lobby hands over after a seat was taken
+  // (the screen renderer); the first deal shows the table.
+  void JoinTourTable(const TTourAccount& account, const QString& address, quint16 port, int place);
 
   // Screens and state, for the tests and the screen renderer.
   bool TitleShown() const { return FTitleShown; }
@@ -434,6 +437,7 @@ class TForm1 : public QWidget, public TOptionsHost {
   TTourAccountSource FTourAccount;
   TFTour4* FLobbyWindow = nullptr;  // while the lobby is open
   bool FTourStarting = false;       // the lobby closed for the first deal
+  std::optional<TTourAccount> FTourJoining;  // JoinTourTable: waits for the first deal
   int FTopTenOrder = 0;             // the tournament top ten's order, kept for the run
   int32_t FTourStartScore = 0;      // the tournament score when the lobby opened
 };

@@ -105,7 +105,21 @@ void TForm1::OpenTourLobby() {
 
 void TForm1::TourDealStarted(bool first) {
   if (first && FLobbyWindow) return;  // the lobby closes first; StartTourGame shows the table
+  if (first && FTourJoining) {
+    const TTourAccount account = *FTourJoining;
+    FTourJoining.reset();
+    StartTourGame(account);
+    return;
+  }
   RefreshTable();
+}
+
+void TForm1::JoinTourTable(const TTourAccount& account, const QString& address, quint16 port,
+                           int place) {
+  FState.Events = FEvents.get();
+  FState.NetGame = false;
+  FTourJoining = account;
+  FTour->Connect(address, port, place);
 }
 
 // The table screen for the deal the table server has dealt (already laid out).
