@@ -47,13 +47,7 @@ void TStandInTableServer::OnRead(QTcpSocket* s) {
       dealer.ReseedFromClock = false;
       dealer.Random.Seed(FSeed);
       ShuffleDeck(dealer);
-      TNetDeal deal;
-      for (int p = 1; p <= 52; ++p) {
-        deal.Deck[p] = dealer.Deck[p];
-        deal.Rank[p] = dealer.DeckRank[p];
-        deal.Value[p] = ValueOfNumber(NumberOfCard(dealer.Deck[p]), false);
-      }
-      SendToAll(ComposeTourDeal(deal));
+      SendToAll(ComposeTourDeal(TourDealOf(dealer.Deck)));
       continue;
     }
     const std::string out =

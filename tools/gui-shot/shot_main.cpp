@@ -276,8 +276,8 @@ bool ShootTourTable(const QString& out) {
     form.MutableSettings().FlyCards = false;
     form.MutableSettings().WindowSize = static_cast<uint8_t>(size == 0 ? 3 : size);
     if (size == 0) {
-      form.MutableSettings().PurpleDesign = true;
-      form.OnDesignChanged();
+      form.MutableSettings().TableDesign = 1;
+      if (!form.OnDesignChanged()) continue;  // the purple library is not there
     }
     form.ApplyWindowSize();
     QTcpServer server;
@@ -290,13 +290,7 @@ bool ShootTourTable(const QString& out) {
         dealer.ReseedFromClock = false;
         dealer.Random.Seed(3);
         ShuffleDeck(dealer);
-        TNetDeal deal;
-        for (int p = 1; p <= 52; ++p) {
-          deal.Deck[p] = dealer.Deck[p];
-          deal.Rank[p] = dealer.DeckRank[p];
-          deal.Value[p] = ValueOfNumber(NumberOfCard(dealer.Deck[p]), false);
-        }
-        const std::string bytes = ComposeTourDeal(deal);
+        const std::string bytes = ComposeTourDeal(TourDealOf(dealer.Deck));
         s->write(bytes.data(), static_cast<qint64>(bytes.size()));
       });
     });

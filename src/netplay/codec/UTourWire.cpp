@@ -144,6 +144,17 @@ std::string ComposeTourDeal(const TNetDeal& deal) {
   return out;
 }
 
+TNetDeal TourDealOf(const Array1<TCard, 52>& deck) {
+  TNetDeal deal;
+  for (int p = 1; p <= 52; ++p) {
+    const int number = NumberOfCard(deck[p]);
+    deal.Deck[p] = deck[p];
+    deal.Rank[p] = RankOfNumber(number);
+    deal.Value[p] = ValueOfNumber(number, false);
+  }
+  return deal;
+}
+
 std::optional<TTourRecord> ParseTourRecord(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   if (bytes[0] == 'b') {

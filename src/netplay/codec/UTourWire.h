@@ -67,6 +67,9 @@ std::string ComposeTourResults(const std::array<int, 4>& scores, int place);
 std::string ComposeTourGiveUp(int place);
 // The server's deal: deck, ranks and capture values as in direct play, without the flag.
 std::string ComposeTourDeal(const TNetDeal& deal);
+// The deal of a tournament table from a deck of card numbers in dealing order: face cards
+// worth nothing.
+TNetDeal TourDealOf(const Array1<TCard, 52>& deck);
 
 // One whole record: 50 bytes, or the 313-byte deal. Nothing when the length is wrong or a
 // record of a known form is malformed (a move outside its ranges, a deal that is no deck).

@@ -8,13 +8,9 @@ namespace dorvessa {
 namespace {
 
 TNetDeal OrderedDeal() {
-  TNetDeal d;
-  for (int p = 1; p <= 52; ++p) {
-    d.Deck[p] = CardOfNumber(p);
-    d.Rank[p] = RankOfNumber(p);
-    d.Value[p] = ValueOfNumber(p, false);
-  }
-  return d;
+  Array1<TCard, 52> deck;
+  for (int p = 1; p <= 52; ++p) deck[p] = CardOfNumber(p);
+  return TourDealOf(deck);
 }
 
 std::string Hashes(std::size_t n) { return std::string(n, '#'); }
