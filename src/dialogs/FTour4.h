@@ -24,7 +24,7 @@ class TTourLobby;
 
 // What the lobby window shows.
 struct TTourLobbyView {
-  TSeatGrid Seats{};
+  TSeatGrid Seats;
   bool ServerOnline = false;
   bool InfoOk = false;
   std::string InfoText;  // cp1251, "_" already read as spaces

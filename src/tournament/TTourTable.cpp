@@ -106,7 +106,8 @@ void TTourTable::OnGone() {
 
 void TTourTable::OnReadyRead() {
   const QByteArray bytes = FSocket->readAll();
-  for (const TTourRecord& r : FReader.Feed(std::string_view(bytes.constData(), bytes.size()))) {
+  for (const TTourRecord& r : FReader.Feed(
+           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
     Apply(r);
     if (!FSocket) return;  // an early end closed the connection
   }

@@ -4,7 +4,7 @@
 namespace dorvessa {
 
 TSeatGrid LobbySeatButtons(const TTableList& tables, bool serverOn, int myTable, int lobbySeat) {
-  TSeatGrid grid{};
+  TSeatGrid grid;
   if (!serverOn) return grid;  // every button "Server Off", disabled
   const bool holding = myTable != 0;
   for (int t = 1; t <= TourTables; ++t) {
