@@ -24,6 +24,8 @@
 #include "FSpeed.h"
 #include "FTopTen.h"
 #include "UWorldShots.h"
+#include "FTour4.h"
+#include "FTourTop10.h"
 #include "FWait.h"
 #include "UAssetNames.h"
 #include "UClubFile.h"
@@ -228,6 +230,57 @@ QImage ShootAccount(const std::string& name, const TDialogContext& context,
   return Shoot(form, inspect);
 }
 
+// A lobby with players at three tables; `seated`: the player holds seat 2 of table 4.
+TTourLobbyView SampleLobby(bool seated) {
+  TTableList tables{};
+  auto sit = [&](int table, int seat, const char* nick, int32_t score) {
+    TQelClient& c = tables[static_cast<std::size_t>(table - 1)].Places[static_cast<std::size_t>(seat - 1)];
+    c.Nick = nick;
+    c.Score = score;
+  };
+  sit(1, 1, "Anastasia", 1284);
+  sit(1, 2, "Bert", -36);
+  sit(1, 3, "Chen", 412);
+  sit(4, 1, "Dora", 77);
+  if (seated) sit(4, 2, "Elena", 940);
+  sit(7, 1, "Gustav", 5);
+  TTourLobbyView v;
+  v.ServerOnline = true;
+  v.Seats = LobbySeatButtons(tables, true, seated ? 4 : 0, seated ? 2 : 0);
+  v.InfoOk = true;
+  v.InfoText = "Welcome to the tournament!";
+  v.Player.Nick = "Elena";
+  v.Player.Score = 940;
+  v.Player.Rating = 1523;
+  v.Player.Kon = 38;
+  v.Player.City = "Brno";
+  v.Place = {true, 7};
+  v.ButtonsEnabled = !seated;
+  v.Closable = !seated;
+  return v;
+}
+
+// A top ten of the service; the player is 7th (medal) or 15th.
+TTourTopTen SampleTopTen(bool medal) {
+  static const char* const nicks[] = {"Anastasia", "Bert", "Chen", "Dora", "Elena",
+                                      "Farid", "Gustav", "Hana", "Ivo", "Jana"};
+  static const char* const cities[] = {"Kazan", "Lyon", "Xi'an", "Porto", "Brno",
+                                       "Tunis", "Graz", "Osaka", "Split", "Plzen"};
+  TTourTopTen t;
+  t.ListOk = true;
+  for (int i = 0; i < 10; ++i) {
+    TQelRecord& r = t.Rows[static_cast<std::size_t>(i)];
+    r.Place = i + 1;
+    r.Nick = nicks[i];
+    r.City = cities[i];
+    r.R07 = i % 3 == 1 ? "W" : "M";
+    r.Score = 2000 - 137 * i;
+  }
+  t.PlaceOk = true;
+  t.Place = medal ? 7 : 15;
+  return t;
+}
+
 QImage ShootBox(TBoxKind kind, const QString& text, const TShotInspection& inspect) {
   const auto box = MakeMessageBox(nullptr, kind, text);
   return Shoot(*box, inspect);
@@ -276,7 +329,11 @@ std::vector<std::string> DialogShotNames() {
                                         "worldtop-accounts",
                                         "worldtop-noconnect",
                                         "serverwrite",
-                                        "serverwrite-sent"};
+                                        "serverwrite-sent",
+                                        "tour4",
+                                        "tour4-seated",
+                                        "tourtop10",
+                                        "tourtop10-medal"};
   std::vector<std::string> names;
   for (const char* dialog : Dialogs)
     for (const char* look : DialogShotLooks) names.push_back(std::string(dialog) + "-" + look);
@@ -391,6 +448,15 @@ QImage RenderDialogShot(const std::string& shot, int language, const TDialogPict
     image = chat;
   } else if (auto world = RenderWorldShot(name, context, Shoot, inspect); !world.isNull()) {
     image = world;
+  } else if (name == "tour4" || name == "tour4-seated") {
+    TFTour4 form(context);
+    form.ShowLobby(SampleLobby(name == "tour4-seated"));
+    image = Shoot(form, inspect);
+  } else if (name == "tourtop10" || name == "tourtop10-medal") {
+    const bool medal = name == "tourtop10-medal";
+    int order = medal ? 1 : 0;
+    TFormTourTop10 form([medal](int) { return SampleTopTen(medal); }, order, context);
+    image = Shoot(form, inspect);
   } else if (name == "about") {
     TFormAbout form(context);
     image = Shoot(form, inspect);

@@ -24,9 +24,10 @@ inline constexpr const char* DialogShotLooks[] = {"purple", "concise", "aristocr
 // "history-empty", "topten-local", "topten-net", the account dialog logged out
 // ("account-out") and on each tab ("account-in" ... "account-leader"), its card "account-data",
 // the statistics ("stat", "stat-noconnect"), the world tables ("worldtop-desktop",
-// "worldtop-accounts", "worldtop-noconnect") and the result offer ("serverwrite",
-// "serverwrite-sent") (so "count-purple", "speed-ribbons"); and the message boxes
-// "question-abandon", "box-name-changed", "box-missing-library".
+// "worldtop-accounts", "worldtop-noconnect"), the result offer ("serverwrite",
+// "serverwrite-sent"), the tournament lobby "tour4" and "tour4-seated", its top ten
+// "tourtop10" and "tourtop10-medal" (so "count-purple", "speed-ribbons"); and the message
+// boxes "question-abandon", "box-name-changed", "box-missing-library".
 std::vector<std::string> DialogShotNames();
 // The dialog `name` in language 0..9, laid out at its own size; a null image for an unknown
 // name. `pictures` may be null (no pictures drawn; the looks that need the dialog graphics

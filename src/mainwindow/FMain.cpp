@@ -178,6 +178,7 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   CreateControls();
   CreateNetControls();
   CreateNewsChat();
+  CreateTourControls();
   FormCreate();
 }
 
@@ -432,6 +433,7 @@ QImage TForm1::WindowPicture(const TGameState& s) const {
   SetVectorDeck();
   QImage window = FView->DrawWindow(s, FTexts);
   DrawMemoPanel(window);
+  DrawTourClock(window);
   return window;
 }
 

@@ -40,6 +40,7 @@
 #include "USettings.h"
 #include "UTableView.h"
 #include "UTitleScreen.h"
+#include "TTourLobby.h"
 #include "UWindowDialogs.h"
 #include "UWindowPictures.h"
 #include "UWindowRadio.h"
@@ -57,6 +58,9 @@ class TNetSetup;
 class TNetTable;
 class TWindowNetSetup;
 class TWindowNewsChat;
+class TFTour4;
+// The logged-in account for the tournament, or nothing (the account windows fill it).
+using TTourAccountSource = std::function<std::optional<TTourAccount>()>;
 // The window is also the options dialog's host: every change the dialog writes into the
 // settings takes effect on the open window at once.
 class TForm1 : public QWidget, public TOptionsHost {
@@ -135,6 +139,14 @@ class TForm1 : public QWidget, public TOptionsHost {
   TNetTable& NetTable() const { return *FNet; }
   TNetSetup* NetSetup() const;
   const TMemoLines& ChatLines() const;
+
+  // The tournament: where the account comes from, the online table and the lobby.
+  void SetTourAccountSource(TTourAccountSource source);
+  TTourTable& TourTable() const;
+  TTourLobby& TourLobby() const;
+  // Sits down at an online table directly, as the lobby hands over after a seat was taken
+  // (the screen renderer); the first deal shows the table.
+  void JoinTourTable(const TTourAccount& account, const QString& address, quint16 port, int place);
 
   // Screens and state, for the tests and the screen renderer.
   bool TitleShown() const { return FTitleShown; }
@@ -369,6 +381,15 @@ class TForm1 : public QWidget, public TOptionsHost {
   void ResizeMemoPanel();
   void DrawMemoPanel(QImage& window) const;
 
+  // The tournament (FMainTour.cpp).
+  void CreateTourControls();
+  void OpenTourLobby();
+  void TourDealStarted(bool first);
+  void StartTourGame(const TTourAccount& account);
+  void TourEnded(TTourEnd why, const QByteArray& name);
+  void TourExitToMenu();
+  void DrawTourClock(QImage& window) const;
+
   TPictureSource OwnPictures() const;
   QColor BaseColour() const;
 
@@ -470,6 +491,15 @@ class TForm1 : public QWidget, public TOptionsHost {
   TKeyFocus FKeyFocus;
   qint64 FLastFlightEvents = 0;
   int FFlightFrames = 0;
+  // The tournament.
+  std::unique_ptr<TTourTable> FTour;
+  std::unique_ptr<TTourLobby> FLobby;
+  TTourAccountSource FTourAccount;
+  TFTour4* FLobbyWindow = nullptr;  // while the lobby is open
+  bool FTourStarting = false;       // the lobby closed for the first deal
+  std::optional<TTourAccount> FTourJoining;  // JoinTourTable: waits for the first deal
+  int FTopTenOrder = 0;             // the tournament top ten's order, kept for the run
+  int32_t FTourStartScore = 0;      // the tournament score when the lobby opened
 };
 // The information display's value of `mode` (1..7) read from the service; not connected when
 // the request failed (mode 6 also while the account is logged out).

@@ -178,8 +178,7 @@ void TForm1::ImTRClick() {
   if (!FMenuShown || FBusyDepth > 0) return;
   TBusy busy(FBusyDepth);
   PlaySound("WOpenFo");
-  // Tournaments need an account of the online service, which this build does not have.
-  if (FState.AccountState < 2) FDialogs->ShowLogInFirst(this);
+  OpenTourLobby();
 }
 
 // The help picture opens the help, as the popup menu's "Help" does.
@@ -249,6 +248,10 @@ void TForm1::Button7Click() {
 void TForm1::Button8Click() {
   if (FBusyDepth > 0 || !FState.GameRunning || !FState.DealOver) return;
   FTexts.PointerSeat = 0;
+  if (FState.TourneyRunning) {
+    TourExitToMenu();
+    return;
+  }
   ExitToMenu(FState.GameScore, FState.GameDealNo, {});
 }
 

@@ -153,7 +153,7 @@ QString TForm1::NetPlayerName(int seat) const {
 }
 
 void TForm1::ShowNetControls(bool shown) {
-  const bool net = shown && NetworkGame();
+  const bool net = shown && (NetworkGame() || FState.TourneyRunning);
   Edit1->setVisible(net);
   BitBtn1->setVisible(net);
   if (!net) return;
@@ -168,7 +168,7 @@ void TForm1::ShowNetControls(bool shown) {
   BitBtn1->setFont(font);
   Edit1->raise();
   BitBtn1->raise();
-  EnableChat(FNet->ChatEnabled());
+  EnableChat(FState.TourneyRunning ? FTour->ChatEnabled() : FNet->ChatEnabled());
 }
 
 void TForm1::EnableChat(bool on) {
@@ -189,7 +189,7 @@ void TForm1::ResizeMemoPanel() {
 }
 
 void TForm1::DrawMemoPanel(QImage& window) const {
-  if (!NetworkGame() || !FMemo) return;
+  if ((!NetworkGame() && !FState.TourneyRunning) || !FMemo) return;
   const TRect& r = FLayout.Memo;
   const QRect place(r.Left, r.Top, r.Width, r.Height);
   // The panel is drawn at layout size; on a dense screen its piece of the table is taken
@@ -218,6 +218,11 @@ void TForm1::NetChatReceived(int netSeat, const QByteArray& text) {
 void TForm1::Edit1KeyPress() {
   const std::string text = Cp1251FromQt(Edit1->text());
   if (text.empty() || !Edit1->isEnabled()) return;
+  if (FState.TourneyRunning) {
+    FTour->SendChat(text);
+    Edit1->clear();
+    return;
+  }
   FNet->SendChat(text);
   FNet->FlushSockets();
   Edit1->clear();

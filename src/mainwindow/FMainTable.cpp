@@ -123,21 +123,26 @@ class TForm1::TWindowEvents : public TGameEvents {
     F.FNet->FlushSockets();
   }
   void SendBegin() override {
+    if (F.FState.TourneyRunning) return F.FTour->SendBegin();
     F.FNet->SendBegin();
     F.FNet->FlushSockets();
   }
   void SendPut(int handPlace, int slot) override {
+    if (F.FState.TourneyRunning) return F.FTour->SendPut(handPlace, slot);
     F.FNet->SendPut(handPlace, slot);
     F.FNet->FlushSockets();
   }
   void SendSelect(int slot) override {
+    if (F.FState.TourneyRunning) return F.FTour->SendSelect(slot);
     F.FNet->SendSelect(slot);
     F.FNet->FlushSockets();
   }
   void SendTake() override {
+    if (F.FState.TourneyRunning) return F.FTour->SendTake();
     F.FNet->SendTake();
     F.FNet->FlushSockets();
   }
+  void StartMoveClock(int) override { F.FTour->StartEndClock(); }
   void DealScored(const TGameState&, const std::array<int, 4>&) override {
     F.UpdatePlates();
     F.RefreshTable();
@@ -169,7 +174,9 @@ void TForm1::UpdatePlates() {
       FTexts.PlateColour[i] = 'r';
       continue;
     }
-    const QString name = NetworkGame()        ? NetPlayerName(seat)
+    const QString name = FState.TourneyRunning
+                             ? QString::fromStdString(Utf8FromCp1251(FTour->PlayerName(seat)))
+                         : NetworkGame()      ? NetPlayerName(seat)
                          : seat == LocalSeat ? PlayerDisplayName()
                                              : QStringLiteral("PC %1").arg(seat);
     FTexts.PlateText[i] = name + QStringLiteral(": ") + QString::number(FState.GameTotal[seat]);

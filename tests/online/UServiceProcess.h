@@ -31,7 +31,8 @@ namespace dorvessa::test {
 
 class TServiceProcess {
  public:
-  TServiceProcess() {
+  // `extra`: more options for the service (such as --table-server ADDRESS:PORT).
+  explicit TServiceProcess(const std::vector<std::string>& extra = {}) {
     std::string pattern = (std::filesystem::temp_directory_path() / "dorvessa-svc-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     FFolder = pattern;
@@ -42,6 +43,7 @@ class TServiceProcess {
                                      "--listen", listen, "--libraries",
                                      (FFolder / "libraries").string(), "--password-cost",
                                      "light", "--rate-limits", "0:0:0"};
+    args.insert(args.end(), extra.begin(), extra.end());
     FAddresses = ReadAddresses(listen);
     std::filesystem::create_directories(FFolder / "data");
     std::vector<char*> argv;

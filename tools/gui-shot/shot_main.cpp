@@ -6,7 +6,9 @@
 // sizes 1 and 5 in languages 1..9; menu-net.png and table-net-<size>.png: the menu with the
 // Multiplayer option and a network game's table with chat lines (sizes 1 and 3);
 // menu-sirens-<size>.png: the menu with the news and chat sirens (sizes 1 and 5);
-// menu-radio-<size>.png: the menu with the radio on and the music player offered. Then every
+// menu-radio-<size>.png: the menu with the radio on and the music player offered;
+// table-tour-1.png, table-tour-3.png and table-tour-purple.png: a tournament table with its
+// move clock. Then every
 // dialog in each of its looks with the window's pictures: <dialog>-<look>.png in English and
 // <dialog>-<look>-<language>.png in Russian (1), German (2), Chinese (5) and Korean (9);
 // menu-calendar-<date>.png: the holiday calendar on notable days. The records live in a
@@ -20,12 +22,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 #include "FMain.h"
 #include "TNetTable.h"
+#include "TTourTable.h"
+#include "UDeal.h"
 #include "UDialogKit.h"
 #include "UDialogShots.h"
 #include "UOwnArchive.h"
@@ -311,6 +316,55 @@ bool ShootNetTable(const QString& out) {
   return ok;
 }
 
+// A tournament table at sizes 1 and 3 and in the purple design: the window at place 1 of a
+// table whose server (here a stand-in that deals at once) has dealt, the move clock at 18.
+bool ShootTourTable(const QString& out) {
+  bool ok = true;
+  for (const int size : {1, 3, 0}) {
+    const auto window = OpenMenu(false);
+    if (!window) return false;
+    TForm1& form = *window;
+    form.MutableSettings().FlyCards = false;
+    form.MutableSettings().WindowSize = static_cast<uint8_t>(size == 0 ? 3 : size);
+    if (size == 0) {
+      form.MutableSettings().TableDesign = 1;
+      if (!form.OnDesignChanged()) continue;  // the purple library is not there
+    }
+    form.ApplyWindowSize();
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+      QTcpSocket* s = server.nextPendingConnection();
+      QObject::connect(s, &QTcpSocket::readyRead, [s] {
+        s->readAll();
+        TGameState dealer;
+        dealer.ReseedFromClock = false;
+        dealer.Random.Seed(3);
+        ShuffleDeck(dealer);
+        const std::string bytes = ComposeTourDeal(TourDealOf(dealer.Deck));
+        s->write(bytes.data(), static_cast<qint64>(bytes.size()));
+      });
+    });
+    TTourAccount account;
+    account.Nick = "Elena";
+    form.TourTable().SetPlaceNames({"Elena", "Bert", "Chen", "Dora"});
+    form.JoinTourTable(account, QStringLiteral("127.0.0.1"), server.serverPort(), 1);
+    QElapsedTimer clock;
+    clock.start();
+    while (form.MenuShown() && clock.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (form.MenuShown()) return false;
+    form.Timer1->stop();
+    for (int tick = 0; tick < 8; ++tick) form.TourTable().TimerTimerTimer();
+    form.TourTable().SetTickMs(3600 * 1000);
+    const QString name = size == 0 ? QStringLiteral("/table-tour-purple.png")
+                                   : QStringLiteral("/table-tour-%1.png").arg(size);
+    ok = SaveWhole(form, out + name) && ok;
+    form.TourTable().Close();
+  }
+  return ok;
+}
+
 // Every dialog in each look with the pictures the window gives them.
 bool ShootDialogs(const QString& out) {
   const auto window = OpenWindow(false);
@@ -407,6 +461,7 @@ int main(int argc, char* argv[]) {
   ok = ShootNetTable(out) && ok;
   ok = ShootSirens(out) && ok;
   ok = ShootWaitBanner(out) && ok;
+  ok = ShootTourTable(out) && ok;
   ok = ShootDialogs(out) && ok;
   ok = ShootCalendar(out) && ok;
   return ok ? 0 : 1;
