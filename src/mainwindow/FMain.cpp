@@ -179,6 +179,7 @@ TForm1::TForm1(TResourceLibrary own, std::unique_ptr<TWindowDialogs> dialogs, QW
   CreateNetControls();
   CreateNewsChat();
   CreateTourControls();
+  ShareAccountWithTournament();
   FormCreate();
 }
 

@@ -168,6 +168,9 @@ class TForm1 : public QWidget, public TOptionsHost {
   void AutoLogIn();
   void ImAcClick();
   bool OpenAccountDialog(bool forGame);
+  // A rated game for the account (slot 7) after "Play global rating" (AccountState 3): true
+  // once its deposit is with the service and the game runs.
+  bool StartAccountGame();
   // What the information display shows for its mode now.
   const TInfoValue& InfoValue() const { return FInfoValue; }
   // News and chat: the polls, the menu's sirens, the chat window and the passport.
@@ -403,6 +406,13 @@ class TForm1 : public QWidget, public TOptionsHost {
   int FInfoReadMode = 0;  // the mode FInfoValue was read for (0: none)
   bool AccountOnButton5() const;
   void AccountButtonClick();
+  // The end of an account game records the history line only; after the end-of-game steps
+  // the account is logged in again.
+  TWriteOutcome RecordAccountGameEnd();
+  void LeaveAccountGame();
+  // The logged-in account for the rated games, the world tables and the tournament.
+  void ShareAccount();
+  void ShareAccountWithTournament();
   void ShowAccountOnButton5(const QFontMetrics& metrics);
   void ReadInfoDisplay(int mode);
   std::unique_ptr<TWindowNewsChat> FNewsChat;  // FMainChat.cpp

@@ -8,6 +8,7 @@
 #include "FMain.h"
 #include "UClubTable.h"
 #include "UCp1251.h"
+#include "USession.h"
 #include "UStatusRules.h"
 #include "UUserFile.h"
 
@@ -68,6 +69,7 @@ TAccount& TForm1::Account() {
 void TForm1::AutoLogIn() {
   Account().AutoLogIn();
   FState.AccountState = FAccount->State;
+  ShareAccount();
 }
 
 bool TForm1::OpenAccountDialog(bool forGame) {
@@ -90,6 +92,7 @@ void TForm1::ImAcClick() {
     TBusy busy(FBusyDepth);
     changed = OpenAccountDialog(false);
   }
+  ShareAccount();
   if (!changed) return;
   FInfoReadMode = 0;  // the balance and the club count may differ now
   LayoutMenuScreen();
@@ -105,16 +108,63 @@ void TForm1::AccountButtonClick() {
     TBusy busy(FBusyDepth);
     OpenAccountDialog(true);
   }
-  // "Play global rating" asks for a rated game, which its deposit with the service must
-  // open (StartRatedGame) before a game may start for the account. Until that is wired here,
-  // no game starts and the account stays logged in, so the lamp never claims a rated game
-  // that does not run and no account row reaches the local club.
-  if (FState.AccountState == 3 && !Account().RatedGameOpen) {
-    FState.AccountState = 2;
-    Account().State = 2;
-  }
+  ShareAccount();
+  // "Play global rating" asks for a rated game; it starts once its deposit is with the
+  // service. A failed deposit said "Could not connect to server!" and logged the player out.
+  if (FState.AccountState == 3 && StartAccountGame()) return;
+  Account().State = FState.AccountState;
   FInfoReadMode = 0;
   LayoutMenuScreen();
+}
+
+bool TForm1::StartAccountGame() {
+  if (!FRated->StartRatedGame(FState)) return false;
+  TAccount& account = Account();
+  account.RatedGameOpen = true;
+  account.State = 3;
+  const TQelGame& record = FRated->Game().Record();
+  TSession session;
+  TGameState counters;
+  StartAccountSession(session, counters, account.User.Nick, record.Kon, record.Score,
+                      record.Rating);
+  FSession = session;
+  FStartDealNo = counters.DealNo;
+  FStartBaseScore = counters.BaseScore;
+  StartNewGame();
+  return true;
+}
+
+TWriteOutcome TForm1::RecordAccountGameEnd() {
+  const TClubFile& club = FState.NetGame ? FNetClub : FLocalClub;
+  return RecordAccountSessionEnd(FSession, FState, club, FDirs.ProgramDir,
+                                 FRated->Game().Record().Rating, StampNow())
+      .Outcome;
+}
+
+void TForm1::LeaveAccountGame() {
+  // Every rated game needs "Play global rating" ticked again.
+  TAccount& account = Account();
+  account.RatedGameOpen = false;
+  FState.AccountState = 2;
+  account.State = 2;
+}
+
+void TForm1::ShareAccount() {
+  if (FState.AccountState >= 2) FRated->SetAccount(RatedAccountOf(Account().User));
+}
+
+void TForm1::ShareAccountWithTournament() {
+  SetTourAccountSource([this]() -> std::optional<TTourAccount> {
+    if (FState.AccountState < 2 || !FAccount) return std::nullopt;
+    const TQelUser& u = FAccount->User;
+    TTourAccount account;
+    account.Nick = u.Nick;
+    account.Pw = u.Pw;
+    account.Country1 = u.Country1;
+    account.City = u.City;
+    account.Sex = u.Sex;
+    return account;
+  });
 }
 
 void TForm1::ShowAccountOnButton5(const QFontMetrics& metrics) {

@@ -263,8 +263,12 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t gameDealNo, const std::string
   Timer1->setInterval(Timer1MenuMs);
   const bool cyclePost = SettleRatedAtEnd();
   const TClubFile& club = FState.NetGame ? FNetClub : FLocalClub;
-  const TSessionEnd end =
-      RecordSessionEnd(FSession, FState, club, FDirs.ProgramDir, NetSeatNames(), StampNow());
+  TSessionEnd end;
+  if (FSession.PlayerSlot == SlotAccount) {
+    end.History.Outcome = RecordAccountGameEnd();
+  } else {
+    end = RecordSessionEnd(FSession, FState, club, FDirs.ProgramDir, NetSeatNames(), StampNow());
+  }
   if (!end.History.Outcome.Ok && !end.History.Outcome.Skipped) {
     ShowRecordsMessage(end.History.Outcome.Message);
   }
@@ -279,6 +283,7 @@ void TForm1::ExitToMenu(int32_t gameScore, int32_t gameDealNo, const std::string
     FDialogs->ShowEndGame(this, end.Place, {FState.NetGame, FState.AccountState});
   }
   OfferAndPostAtEnd(cyclePost);
+  if (FState.AccountState == 3) LeaveAccountGame();
   BackToMenu();
 }
 
@@ -305,7 +310,7 @@ void TForm1::QuitClick() {
         RemoveMember(FState.NetGame ? FNetClub : FLocalClub, FSession.PlayerSlot);
     if (!removed.Ok && !removed.Skipped) ShowRecordsMessage(removed.Message);
   }
-  if (FState.AccountState == 3) FState.AccountState = 2;
+  if (FState.AccountState == 3) LeaveAccountGame();
   CloseNetTable();
   SaveGifRecording();
   CloseHintBalloons();

@@ -127,6 +127,15 @@ TSessionEnd RecordSessionEnd(TSession& session, const TGameState& s, const TClub
   return end;
 }
 
+THistoryAppend RecordAccountSessionEnd(TSession& session, const TGameState& s,
+                                       const TClubFile& club, const std::string& programDir,
+                                       double accountRating, const TStamp& when) {
+  session.Rating = accountRating;
+  session.CycleComplete = false;  // the account's cycle is the service's
+  return AppendHistory(programDir, ClubBaseName(club.Path),
+                       AccountHistoryRecord(session, s, accountRating), when);
+}
+
 TWriteOutcome RenameSessionPlayer(TSession& session, const TClubFile& club, std::string_view name,
                                   std::string_view password) {
   TWriteOutcome outcome;

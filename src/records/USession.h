@@ -69,6 +69,11 @@ struct TSessionEnd {
 TSessionEnd RecordSessionEnd(TSession& session, const TGameState& s, const TClubFile& club,
                              const std::string& programDir,
                              const std::vector<std::string>& seatNames, const TStamp& when);
+// The end of an account game: the figures live with the online service, so the club file is
+// left alone and only the history line (Ac 1, with the account's rating) is written.
+THistoryAppend RecordAccountSessionEnd(TSession& session, const TGameState& s,
+                                       const TClubFile& club, const std::string& programDir,
+                                       double accountRating, const TStamp& when);
 
 // "To change a name" during a session: a member's row is renamed in the club file and the
 // session follows it to its new slot; a newcomer, not yet in the file, is renamed in the

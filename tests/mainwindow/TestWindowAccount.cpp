@@ -4,6 +4,7 @@
 // local game is played, and neither the user file nor the club changes.
 #include <fstream>
 
+#include "UHistory.h"
 #include "UServiceProcess.h"
 #include "UUserFile.h"
 #include "WindowFixture.h"
@@ -110,6 +111,53 @@ TEST_F(WindowAccountTest, WithTheServiceStoppedTheGameIsPlayedAndNothingChanges)
   EXPECT_TRUE(form.MenuShown());
   EXPECT_TRUE(MemberRow(ClubPath(), "Clara").has_value());
   EXPECT_EQ(Bytes(UserPath()), user);
+}
+
+// "Play global rating" from member button 5: the deposit opens a rated game of four deals for
+// the account; its end settles with the service, writes an account line to the history, leaves
+// the club file alone and returns the account to logged in.
+TEST_F(WindowAccountTest, ARatedGameIsSettledWithTheServiceAndLeavesTheClubAlone) {
+  Start();
+  TForm1& form = Start();
+  ASSERT_EQ(form.State().AccountState, 2);
+  const std::string club = Bytes(ClubPath());
+  form.MutableState().AccountState = 3;  // ticked in the account dialog
+  ASSERT_TRUE(form.StartAccountGame());
+  ASSERT_TRUE(form.State().GameRunning);
+  EXPECT_TRUE(form.Account().RatedGameOpen);
+  const TAnswer<TQelGame> deposit = FClient.GameRecordRead("Ann_Lee", "secret1");
+  ASSERT_TRUE(deposit.Ok);
+  EXPECT_EQ(deposit.Value.Kon, 4) << "the four deals are announced before the first";
+
+  EXPECT_EQ(PlayToMenu(), 4) << "a rated game ends after its four deals";
+  ASSERT_TRUE(form.MenuShown());
+  const TAnswer<TQelGame> settled = FClient.GameRecordRead("Ann_Lee", "secret1");
+  ASSERT_TRUE(settled.Ok);
+  EXPECT_EQ(settled.Value.Kon, 4);
+  EXPECT_EQ(settled.Value.KonL, 4);
+  EXPECT_EQ(settled.Value.Score, form.State().GameScore);
+  EXPECT_EQ(form.State().AccountState, 2);
+  EXPECT_FALSE(form.Account().RatedGameOpen);
+  EXPECT_EQ(Bytes(ClubPath()), club);
+  const THistoryCheck history = CheckHistoryFile(ProgramDir(), "Dorvessa4", 1);
+  ASSERT_TRUE(history.Valid);
+  const std::vector<THistoryRow> rows = HistoryRows(history);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Kind, 'A');
+  EXPECT_TRUE(rows[0].Player.starts_with("Ann_Lee")) << rows[0].Player;
+}
+
+// A deposit the service cannot take starts no game and logs the player out.
+TEST_F(WindowAccountTest, ARatedGameWithoutItsDepositDoesNotStart) {
+  Start();
+  TForm1& form = Start();
+  ASSERT_EQ(form.State().AccountState, 2);
+  FService.Stop();
+  form.MutableState().AccountState = 3;
+  EXPECT_FALSE(form.StartAccountGame());
+  EXPECT_FALSE(form.State().GameRunning);
+  EXPECT_EQ(form.State().AccountState, 1);
+  EXPECT_FALSE(form.Account().RatedGameOpen);
 }
 
 }  // namespace
