@@ -82,7 +82,7 @@ TFTour4::TFTour4(const TDialogContext& context, QWidget* parent)
       seat->setFont(seatFont);
       seat->setEnabled(false);
       seat->setToolTip(rules);
-      seat->setMinimumWidth(150);
+      seat->setMinimumWidth(128);
       connect(seat, &QPushButton::clicked, this, [this, t, k] { emit SeatClicked(t, k); });
       FSeats[static_cast<std::size_t>(t - 1)][static_cast<std::size_t>(k - 1)] = seat;
       grid->addWidget(seat, t - 1, k);
