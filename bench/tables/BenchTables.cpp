@@ -45,7 +45,7 @@ qint64 StatusKb(qint64 pid, const char* key) {
 
 quint16 FreeBase() {
   for (int attempt = 0; attempt < 50; ++attempt) {
-    const auto base = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 60000));
+    const auto base = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 32000));
     bool free = true;
     for (int t = 1; t <= 10 && free; ++t) {
       QTcpServer probe;

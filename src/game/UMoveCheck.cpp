@@ -68,4 +68,20 @@ TMoveCheck ApplyRemoteTake(TGameState& s, int Seat) {
   return check;
 }
 
+const char* MoveCheckName(TMoveCheck c) {
+  switch (c) {
+    case TMoveCheck::Allowed: return "allowed";
+    case TMoveCheck::NotPlaying: return "no deal in play";
+    case TMoveCheck::NotYourTurn: return "not on turn";
+    case TMoveCheck::BadHandPlace: return "no such hand card";
+    case TMoveCheck::BadSlot: return "no such slot";
+    case TMoveCheck::SlotOccupied: return "slot occupied";
+    case TMoveCheck::SlotEmpty: return "slot empty";
+    case TMoveCheck::CentreOccupied: return "centre occupied";
+    case TMoveCheck::CentreEmpty: return "centre empty";
+    case TMoveCheck::NoCapture: return "no capture";
+  }
+  return "?";
+}
+
 }  // namespace dorvessa

@@ -20,6 +20,9 @@ enum class TMoveCheck {
   NoCapture,       // a card to the centre that captures nothing, or an invalid selection
 };
 
+// The reason in a few words, for logs.
+const char* MoveCheckName(TMoveCheck c);
+
 TMoveCheck CheckPlayCard(const TGameState& s, int Seat, int HandIndex, int Slot);
 TMoveCheck CheckToggleTableSelection(const TGameState& s, int Seat, int Slot);
 TMoveCheck CheckTakeCards(const TGameState& s, int Seat);

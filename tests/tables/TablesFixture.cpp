@@ -21,9 +21,11 @@ bool WaitFor(const std::function<bool()>& pred, int ms) {
   return true;
 }
 
+// Below the range the system hands out to outgoing connections, which could take a probed
+// port before the server listens on it.
 quint16 FreeTableBase() {
   for (int attempt = 0; attempt < 50; ++attempt) {
-    const auto base = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 60000));
+    const auto base = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 32000));
     bool free = true;
     for (int t = 1; t <= 10 && free; ++t) {
       QTcpServer probe;

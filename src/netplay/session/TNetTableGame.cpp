@@ -12,26 +12,6 @@
 
 namespace dorvessa {
 
-namespace {
-
-const char* CheckName(TMoveCheck c) {
-  switch (c) {
-    case TMoveCheck::Allowed: return "allowed";
-    case TMoveCheck::NotPlaying: return "no deal in play";
-    case TMoveCheck::NotYourTurn: return "not on turn";
-    case TMoveCheck::BadHandPlace: return "no such hand card";
-    case TMoveCheck::BadSlot: return "no such slot";
-    case TMoveCheck::SlotOccupied: return "slot occupied";
-    case TMoveCheck::SlotEmpty: return "slot empty";
-    case TMoveCheck::CentreOccupied: return "centre occupied";
-    case TMoveCheck::CentreEmpty: return "centre empty";
-    case TMoveCheck::NoCapture: return "no capture";
-  }
-  return "?";
-}
-
-}  // namespace
-
 bool TNetTable::ApplyMove(const TNetMessage& m, int localSeat) {
   // A peer whose loop ticked before ours may already hold the next refill.
   DealRefillIfDue(FState);
@@ -52,7 +32,7 @@ bool TNetTable::ApplyMove(const TNetMessage& m, int localSeat) {
     emit Log(QStringLiteral("refused %1 of seat %2: %3")
                  .arg(QString::fromLatin1(Compose(m).c_str()))
                  .arg(localSeat)
-                 .arg(QString::fromLatin1(CheckName(check))));
+                 .arg(QString::fromLatin1(MoveCheckName(check))));
     return false;
   }
   emit MoveApplied(localSeat);

@@ -11,22 +11,6 @@ namespace dorvessa {
 
 namespace {
 
-const char* CheckName(TMoveCheck c) {
-  switch (c) {
-    case TMoveCheck::Allowed: return "allowed";
-    case TMoveCheck::NotPlaying: return "no deal in play";
-    case TMoveCheck::NotYourTurn: return "not on turn";
-    case TMoveCheck::BadHandPlace: return "no such hand card";
-    case TMoveCheck::BadSlot: return "no such slot";
-    case TMoveCheck::SlotOccupied: return "slot occupied";
-    case TMoveCheck::SlotEmpty: return "slot empty";
-    case TMoveCheck::CentreOccupied: return "centre occupied";
-    case TMoveCheck::CentreEmpty: return "centre empty";
-    case TMoveCheck::NoCapture: return "no capture";
-  }
-  return "?";
-}
-
 // A uniform order of the 52 cards from the operating system's generator.
 Array1<int, 52> SecureDeck() {
   Array1<int, 52> deck;
@@ -161,7 +145,7 @@ void TTableRoom::Move(TConn* c, const TTableRecord& r, const std::string& bytes)
                  .arg(FTable)
                  .arg(QString::fromLatin1(bytes.substr(0, bytes.find('#')).c_str()))
                  .arg(c->Place)
-                 .arg(CheckName(check)));
+                 .arg(MoveCheckName(check)));
     Send(c, ComposeTableChat(RefusedText, c->Place));
     return;
   }
