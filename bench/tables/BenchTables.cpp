@@ -20,6 +20,7 @@
 #include <QTcpServer>
 
 #include "TTourBot.h"
+#include "UFreeTablePorts.h"
 
 namespace dorvessa {
 namespace {
@@ -39,19 +40,6 @@ qint64 StatusKb(qint64 pid, const char* key) {
   if (!f.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : f.readAll().split('\n')) {
     if (line.startsWith(key)) return line.mid(static_cast<qsizetype>(qstrlen(key))).trimmed().split(' ').first().toLongLong();
-  }
-  return 0;
-}
-
-quint16 FreeBase() {
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    const auto base = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 32000));
-    bool free = true;
-    for (int t = 1; t <= 10 && free; ++t) {
-      QTcpServer probe;
-      free = probe.listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
-    }
-    if (free) return base;
   }
   return 0;
 }
@@ -87,7 +75,7 @@ void BM_TenTablesFull(benchmark::State& state) {
                           ? qEnvironmentVariableIntValue("DORVESSA_BENCH_SECONDS")
                           : 20;
   for (auto _ : state) {
-    const quint16 base = FreeBase();
+    const quint16 base = test::FreeTableBase();
     QProcess server;
     server.start(DORVESSA_TABLES_EXE, {"--base", QString::number(base), "--no-figures", "--stats", "1"});
     server.setReadChannel(QProcess::StandardError);

@@ -21,21 +21,6 @@ bool WaitFor(const std::function<bool()>& pred, int ms) {
   return true;
 }
 
-// Below the range the system hands out to outgoing connections, which could take a probed
-// port before the server listens on it.
-quint16 FreeTableBase() {
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    const auto base = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 32000));
-    bool free = true;
-    for (int t = 1; t <= 10 && free; ++t) {
-      QTcpServer probe;
-      free = probe.listen(QHostAddress::LocalHost, static_cast<quint16>(base + t));
-    }
-    if (free) return base;
-  }
-  return 0;
-}
-
 bool TTablesProcess::Start(const QStringList& extra, quint16 base) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     FBase = base != 0 ? base : FreeTableBase();

@@ -15,9 +15,12 @@
 #include <QTcpSocket>
 
 #include "TTableGame.h"
+#include "UFreeTablePorts.h"
 #include "UTableRecords.h"
 
 namespace dorvessa {
+
+using test::FreeTableBase;
 
 bool WaitFor(const std::function<bool()>& pred, int ms = 10000);
 
@@ -38,9 +41,6 @@ class TTablesProcess {
   QByteArray FLog;
   quint16 FBase = 0;
 };
-
-// A base port whose ten table ports are free now.
-quint16 FreeTableBase();
 
 // A player's connection that the test writes record by record.
 class TRawPlayer {

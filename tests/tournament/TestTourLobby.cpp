@@ -16,6 +16,7 @@
 #include "TourFixture.h"
 #include "UGameLoop.h"
 #include "UHumanInput.h"
+#include "UFreeTablePorts.h"
 #include "UServiceProcess.h"
 #include "UTourTopTen.h"
 
@@ -284,18 +285,7 @@ TEST(TourTopTen, ThreeOrdersAndTheOwnPlaceInEach) {
 // Four players through the lobby, the real service and the real table server: a whole
 // tournament deal, the results once at the service, and the table closed for everyone.
 TEST(TourRealTables, FourPlayersPlayADealAndTheirFiguresAreUpdatedOnce) {
-  // Ten free ports below the range the system hands out to outgoing connections, where
-  // another test's connection could take one between this probe and the server's listen.
-  quint16 base = 0;
-  for (int attempt = 0; attempt < 50 && base == 0; ++attempt) {
-    const auto candidate = static_cast<quint16>(QRandomGenerator::global()->bounded(20000, 32000));
-    bool free = true;
-    for (int t = 1; t <= 10 && free; ++t) {
-      QTcpServer probe;
-      free = probe.listen(QHostAddress::LocalHost, static_cast<quint16>(candidate + t));
-    }
-    if (free) base = candidate;
-  }
+  const quint16 base = test::FreeTableBase();
   ASSERT_NE(base, 0);
   test::TServiceProcess service({"--table-server", "127.0.0.1:" + std::to_string(base + 1)});
   ASSERT_TRUE(service.Ready()) << service.Log();
